@@ -1,0 +1,79 @@
+#pragma once
+
+#include "app/Application.h"
+#include "app/View.h"
+#include "input/Events.h"
+
+#include <cstdint>
+#include <memory>
+#include <optional>
+
+namespace engine {
+
+class Renderer;
+
+enum class Platform { Android = 3, IPhone = 4, IPad = 5 };
+enum class Language { English = 0, Japanese = 9 };
+
+/// What the host decides before launch.
+struct RuntimeOptions {
+    std::string assetDirectory;
+    /// Empty keeps the writable path that is already set.
+    std::string dataDirectory;
+    bool sound = false;
+    std::optional<std::uint32_t> seed;
+    std::optional<std::int64_t> startTime;
+    Platform platform = Platform::Android;
+    Language language = Language::English;
+};
+
+/// The engine's services, and the handle by which a host drives them. There is one at a time; `director()`,
+/// `audio()` and their like reach into it. All calls come from the main thread.
+class Runtime {
+  public:
+    explicit Runtime(const RuntimeOptions& options, std::unique_ptr<View> view = nullptr);
+    ~Runtime();
+    Runtime(const Runtime&) = delete;
+    Runtime& operator=(const Runtime&) = delete;
+
+    /// Starts the game and puts its first scene on stage.
+    bool launch(std::unique_ptr<Application> application);
+    void enterBackground();
+    void enterForeground();
+
+    /// One sixtieth of a second of game time.
+    void tick();
+    /// Draws the frame on the view, and answers whether it could.
+    bool draw();
+
+    /// Places are in design units.
+    void touchDown(int id, Vec2 location);
+    void touchMove(int id, Vec2 location);
+    void touchUp(int id, Vec2 location);
+    void touchCancel(int id);
+    void pressKey(Key key);
+    /// The reading holds until the next.
+    void setAcceleration(const Acceleration& reading);
+
+    Platform platform() const { return options_.platform; }
+    Language language() const { return options_.language; }
+    void setLanguage(Language language) { options_.language = language; }
+
+    View* view() const { return view_.get(); }
+    void setView(std::unique_ptr<View> view) { view_ = std::move(view); }
+    /// Null when the view cannot be drawn on.
+    Renderer* renderer();
+
+    struct Services;
+
+  private:
+    RuntimeOptions options_;
+    std::unique_ptr<View> view_;
+    std::unique_ptr<Services> services_;
+    std::unique_ptr<Renderer> renderer_;
+    std::unique_ptr<Application> application_;
+};
+
+Runtime& runtime();
+
+} // namespace engine

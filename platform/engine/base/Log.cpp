@@ -1,0 +1,91 @@
+#include "base/Log.h"
+
+#include <cstdarg>
+#include <cstdio>
+#include <mutex>
+#include <optional>
+#include <set>
+#include <utility>
+
+namespace engine {
+namespace {
+
+// A long run whose journal nobody reads must not grow without end.
+constexpr std::size_t kMostEntries = 4096;
+
+struct State {
+    std::recursive_mutex mutex;
+    std::optional<Journal> journal;
+    std::set<std::string> knownProblems;
+    bool quiet = false;
+};
+
+State& state() {
+    static State instance;
+    return instance;
+}
+
+} // namespace
+
+std::string format(const char* pattern, ...) {
+    std::va_list arguments;
+    va_start(arguments, pattern);
+    const int length = std::vsnprintf(nullptr, 0, pattern, arguments);
+    va_end(arguments);
+
+    std::string text(length > 0 ? static_cast<std::size_t>(length) : 0, '\0');
+    va_start(arguments, pattern);
+    std::vsnprintf(text.data(), text.size() + 1, pattern, arguments);
+    va_end(arguments);
+    return text;
+}
+
+void logLine(const std::string& line) {
+    const std::scoped_lock lock(state().mutex);
+    logTrace(line);
+    if (!state().quiet) {
+        std::fprintf(stderr, "%s\n", line.c_str());
+    }
+}
+
+void logTrace(const std::string& line) { Journal::record(&Journal::log, line); }
+
+void reportProblem(const std::string& problem) {
+    const std::scoped_lock lock(state().mutex);
+    if (state().knownProblems.insert(problem).second) {
+        Journal::record(&Journal::problems, problem);
+        logLine(problem);
+    }
+}
+
+void Journal::start(bool quiet) {
+    const std::scoped_lock lock(state().mutex);
+    state().journal.emplace();
+    state().knownProblems.clear();
+    state().quiet = quiet;
+}
+
+void Journal::stop() {
+    const std::scoped_lock lock(state().mutex);
+    state().journal.reset();
+    state().quiet = false;
+}
+
+void Journal::record(Entries Journal::*section, const std::string& entry) {
+    const std::scoped_lock lock(state().mutex);
+    if (auto& journal = state().journal) {
+        Entries& entries = (*journal).*section;
+        if (entries.size() == kMostEntries) {
+            entries.erase(entries.begin(), entries.begin() + kMostEntries / 2);
+        }
+        entries.push_back(entry);
+    }
+}
+
+Journal Journal::take() {
+    const std::scoped_lock lock(state().mutex);
+    auto& journal = state().journal;
+    return journal ? std::exchange(*journal, {}) : Journal{};
+}
+
+} // namespace engine

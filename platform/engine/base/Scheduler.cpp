@@ -1,0 +1,57 @@
+#include "base/Scheduler.h"
+
+#include "scene/Node.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace engine {
+namespace {
+
+void advance(Action& action) {
+    if (action.isRunning() && action.target()->isTicking() && action.advance(1)) {
+        action.stop();
+    }
+}
+
+void advance(Timer& timer) {
+    if (!timer.isActive() || !timer.actor->isTicking() || ++timer.elapsed < timer.interval) {
+        return;
+    }
+    const Ticks period = std::max(timer.interval, Ticks{1});
+    timer.elapsed = std::fmod(timer.elapsed, period);
+    Actor* actor = timer.actor;
+    if (!timer.repeats) {
+        timer.actor = nullptr; // Before the call, so that the call can schedule it afresh.
+    }
+    (actor->*timer.method)(static_cast<float>(period) * kTickSeconds);
+}
+
+} // namespace
+
+void Scheduler::tick() {
+    const std::size_t actionCount = actions_.size();
+    const std::size_t timerCount = timers_.size();
+    for (std::size_t i = 0; i < actionCount; ++i) {
+        advance(*actions_[i].get());
+    }
+    for (std::size_t i = 0; i < timerCount; ++i) {
+        advance(*timers_[i].get());
+    }
+
+    std::erase_if(actions_, [](const Action* action) { return !action->isRunning(); });
+    std::erase_if(timers_, [](const Timer* timer) { return !timer->isActive(); });
+    std::erase_if(observers_, [](const Observer* observer) { return !observer->isActive(); });
+}
+
+void Scheduler::post(const std::string& name) {
+    const std::size_t count = observers_.size();
+    for (std::size_t i = 0; i < count; ++i) {
+        const Observer* observer = observers_[i];
+        if (observer->isActive() && observer->name == name) {
+            observer->react();
+        }
+    }
+}
+
+} // namespace engine

@@ -1,0 +1,55 @@
+#pragma once
+
+#include "input/Events.h"
+#include "scene/Node.h"
+
+#include <map>
+#include <vector>
+
+namespace engine {
+
+/// Hands the host's input to the nodes that listen for it: front to back, the overlay first.
+///
+/// A touch belongs to those who claim it until it ends. Nothing is delivered while the scene is changing, so a
+/// double tap can never push, pop or pay twice.
+class Input {
+  public:
+    /// While it is on, listeners get one reading each tick.
+    void setAccelerometerEnabled(bool enabled) { accelerometerEnabled_ = enabled; }
+
+    /// Whether `node` has claimed a finger that is still down.
+    bool isHeldBy(const Node* node) const;
+
+    // For the runtime.
+
+    void touchDown(int id, Vec2 location);
+    void touchMove(int id, Vec2 location);
+    void touchUp(int id, Vec2 location);
+    void touchCancel(int id);
+    void cancelAllTouches();
+    /// Only the frontmost listener hears a key.
+    void pressKey(Key key);
+    void setAcceleration(const Acceleration& reading) { acceleration_ = reading; }
+    void tick();
+
+  private:
+    struct Finger {
+        Touch touch;
+        std::vector<RefPtr<Node>> owners;
+    };
+    struct Phase {
+        void (Node::*one)(const Touch&);
+        void (Node::*all)(Touches);
+    };
+
+    static void deliver(const Finger& finger, Phase phase);
+    Finger* moveFinger(int id, Vec2 location);
+
+    std::map<int, Finger> fingers_;
+    Acceleration acceleration_;
+    bool accelerometerEnabled_ = false;
+};
+
+Input& input();
+
+} // namespace engine

@@ -1,0 +1,109 @@
+#include "rendering/Image.h"
+
+#include <SDL_image.h>
+
+#include <algorithm>
+#include <fstream>
+#include <memory>
+#include <mutex>
+
+namespace engine {
+namespace {
+
+using Surface = std::unique_ptr<SDL_Surface, decltype(&SDL_FreeSurface)>;
+
+constexpr int kChannels = 4;
+constexpr int kLargestSide = 8192;
+
+int readBigEndian16(std::istream& file) {
+    const int high = file.get();
+    const int low = file.get();
+    return file ? high * 256 + low : 0;
+}
+
+PixelSize measurePng(std::istream& file) {
+    constexpr int kLowHalfOfWidth = 18;
+    const int width = readBigEndian16(file.seekg(kLowHalfOfWidth));
+    return {width, readBigEndian16(file.ignore(2))};
+}
+
+PixelSize measureJpeg(std::istream& file) {
+    constexpr int kBaselineFrame = 0xFFC0;
+    constexpr int kProgressiveFrame = 0xFFC2;
+    while (file) {
+        const int marker = readBigEndian16(file);
+        const int length = readBigEndian16(file);
+        if (marker >= kBaselineFrame && marker <= kProgressiveFrame) {
+            const int height = readBigEndian16(file.ignore(1));
+            return {readBigEndian16(file), height};
+        }
+        file.ignore(std::max(length - 2, 0));
+    }
+    return {};
+}
+
+void startDecoders() {
+    static std::once_flag once; // SDL_image would do this on first use, but not safely from several threads.
+    std::call_once(once, [] { IMG_Init(IMG_INIT_PNG | IMG_INIT_JPG); });
+}
+
+} // namespace
+
+std::optional<PixelSize> Image::measure(const std::string& path) {
+    constexpr int kPngSignature = 0x8950;
+    constexpr int kJpegSignature = 0xFFD8;
+    std::ifstream file(path, std::ios::binary);
+    const int signature = readBigEndian16(file);
+    PixelSize size;
+    if (signature == kPngSignature) {
+        size = measurePng(file);
+    } else if (signature == kJpegSignature) {
+        size = measureJpeg(file);
+    }
+    const auto [shorter, longer] = std::minmax(size.width, size.height);
+    return shorter > 0 && longer <= kLargestSide ? std::optional(size) : std::nullopt;
+}
+
+std::optional<Image> Image::load(const std::string& path) {
+    startDecoders();
+    Surface surface(IMG_Load(path.c_str()), SDL_FreeSurface);
+    if (surface && surface->format->format != SDL_PIXELFORMAT_RGBA32) {
+        surface.reset(SDL_ConvertSurfaceFormat(surface.get(), SDL_PIXELFORMAT_RGBA32, 0));
+    }
+    if (!surface) {
+        return std::nullopt;
+    }
+    const auto* first = static_cast<const std::uint8_t*>(surface->pixels);
+    Image image{{surface->w, surface->h}, {first, first + std::ptrdiff_t{surface->pitch} * surface->h}};
+    for (auto* pixel = image.pixels.data(); pixel != image.pixels.data() + image.pixels.size(); pixel += kChannels) {
+        if (const int alpha = pixel[3]; alpha != 255) {
+            std::transform(pixel, pixel + 3, pixel, [alpha](int value) { return (value * alpha + 127) / 255; });
+        }
+    }
+    return image;
+}
+
+bool Image::savePng(const std::string& path) const {
+    auto straight = pixels;
+    for (auto* pixel = straight.data(); pixel != straight.data() + straight.size(); pixel += kChannels) {
+        if (const int alpha = pixel[3]; alpha != 0 && alpha != 255) {
+            std::transform(pixel, pixel + 3, pixel, [alpha](int value) { return std::min(value * 255 / alpha, 255); });
+        }
+    }
+    startDecoders();
+    const Surface surface(SDL_CreateRGBSurfaceWithFormatFrom(straight.data(), size.width, size.height, 8 * kChannels,
+                                                             size.width * kChannels, SDL_PIXELFORMAT_RGBA32),
+                          SDL_FreeSurface);
+    return surface && IMG_SavePNG(surface.get(), path.c_str()) == 0;
+}
+
+bool Image::isOpaque() const {
+    for (std::size_t alpha = 3; alpha < pixels.size(); alpha += kChannels) {
+        if (pixels[alpha] != 255) {
+            return false;
+        }
+    }
+    return true;
+}
+
+} // namespace engine

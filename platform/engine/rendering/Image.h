@@ -1,0 +1,31 @@
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace engine {
+
+struct PixelSize {
+    int width = 0;
+    int height = 0;
+
+    bool operator==(const PixelSize&) const = default;
+};
+
+/// Pixels in memory: RGBA with premultiplied alpha, top row first.
+struct Image {
+    PixelSize size;
+    std::vector<std::uint8_t> pixels;
+
+    /// Reads just enough of a PNG or JPEG file to know its size.
+    static std::optional<PixelSize> measure(const std::string& path);
+    /// Safe from any thread.
+    static std::optional<Image> load(const std::string& path);
+
+    bool savePng(const std::string& path) const;
+    bool isOpaque() const;
+};
+
+} // namespace engine

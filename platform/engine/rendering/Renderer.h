@@ -1,0 +1,95 @@
+#pragma once
+
+#include "base/Color.h"
+#include "rendering/Texture.h"
+
+#include <array>
+#include <functional>
+#include <span>
+
+namespace engine {
+
+/// The sprite batcher. Nodes hand it triangles in window design units; it sends them to OpenGL ES in as few calls
+/// as their order allows. Everything is drawn with premultiplied alpha.
+class Renderer {
+  public:
+    /// A corner of a triangle. In `uv`, (0, 0) is the picture's top left and (1, 1) its bottom right.
+    struct Corner {
+        Vec2 position;
+        Vec2 uv;
+    };
+
+    /// Needs a current graphics context for as long as it lives.
+    Renderer();
+    ~Renderer();
+    Renderer(const Renderer&) = delete;
+    Renderer& operator=(const Renderer&) = delete;
+
+    // For nodes. Without a texture, the shape is filled with the tint.
+
+    /// Draws `frame` with its bottom left corner at the origin of `toWorld`.
+    void drawFrame(const SpriteFrame& frame, const Affine& toWorld, Tint tint);
+    /// `uv` begins at the rectangle's bottom left corner, so an upright picture has a negative height there.
+    void drawRect(Texture* texture, const Affine& toWorld, const Rect& rect, const Rect& uv, Tint tint);
+    /// Three corners to a triangle.
+    void drawTriangles(Texture* texture, const Affine& toWorld, std::span<const Corner> corners, Tint tint);
+
+    /// Nothing is drawn outside this rectangle of the window.
+    const Rect& clip() const { return clip_; }
+    void setClip(const Rect& clip) { clip_ = clip; }
+    void setGlobalZOrder(float zOrder) { globalZOrder_ = zOrder; }
+
+    // Passes. Each draws whatever `paint` hands in.
+
+    using Paint = std::function<void()>;
+
+    /// Sets the design area, and the size in pixels of the window that shows it.
+    void setArea(Size design, PixelSize window);
+    void renderToWindow(const Paint& paint);
+    /// The texture is upside down, as OpenGL leaves it: draw it with the uv (0, 0, 1, 1).
+    Texture* renderToTexture(const Paint& paint);
+    /// What is not painted stays transparent.
+    Image renderToImage(PixelSize size, const Paint& paint);
+    Image readWindow() const;
+    /// Waits until everything has been drawn.
+    void finish() const;
+    bool hasExtension(std::string_view name) const;
+    /// The calls that the last pass made.
+    int drawCalls() const { return drawCalls_; }
+
+  private:
+    struct Vertex {
+        Corner corner;
+        std::array<std::uint8_t, 4> color;
+    };
+    /// A run of vertices that can be drawn in one call.
+    struct Batch {
+        Texture* texture;
+        Rect clip;
+        float globalZOrder;
+        bool translucent;
+        int first;
+        int count;
+    };
+
+    void renderPass(const Rect& viewport, const Paint& paint);
+    Texture* renderOffscreen(PixelSize size, const Paint& paint, Image* readBack);
+    void uploadNewTextures();
+    void submit(const Batch& batch, const Rect& viewport);
+
+    std::vector<Vertex> vertices_;
+    std::vector<Batch> batches_;
+    RefPtr<Texture> white_;
+    Size design_;
+    PixelSize window_;
+    Rect clip_;
+    float globalZOrder_ = 0;
+    int drawCalls_ = 0;
+    unsigned program_ = 0;
+    unsigned vertexBuffer_ = 0;
+};
+
+/// Where in a window the design area is shown: as large as fits, centred, with its aspect kept.
+Rect fitInside(Size design, Size window);
+
+} // namespace engine

@@ -1,0 +1,40 @@
+#pragma once
+
+#include "rendering/Texture.h"
+
+#include <map>
+
+namespace engine {
+
+/// Finds pictures by name and keeps one texture for each.
+class TextureCache {
+  public:
+    /// Prefers the denser `name@3x.png`, which reports the same size. Never null: a missing or broken picture is
+    /// reported, and an invisible one stands in for it.
+    Texture* get(const std::string& name);
+
+    /// Drops the textures that nothing else holds.
+    void purgeUnused();
+
+    /// Pixels of a plain picture to one design unit.
+    void setContentScale(float scale) { contentScale_ = scale; }
+
+    /// Gives a part of a picture a name of its own.
+    void addFrame(const std::string& name, const SpriteFrame& frame) { frames_[name] = frame; }
+    /// A name that was never added means the whole picture of that name.
+    SpriteFrame frame(const std::string& name);
+
+  private:
+    Texture* open(const std::string& name) const;
+
+    std::map<std::string, RefPtr<Texture>> textures_;
+    std::map<std::string, SpriteFrame> frames_;
+    float contentScale_ = 1;
+};
+
+TextureCache& textures();
+
+/// A picture's size in design units.
+inline Size pictureSize(const std::string& name) { return textures().get(name)->size(); }
+
+} // namespace engine

@@ -1,0 +1,97 @@
+#include "scene/Director.h"
+
+#include "base/Log.h"
+#include "input/Input.h"
+#include "rendering/Renderer.h"
+
+namespace engine {
+
+void Director::pushScene(Scene* scene) {
+    stack_.emplace_back(scene);
+    pendingChange_.emplace();
+}
+
+void Director::popScene() {
+    if (stack_.size() > 1) {
+        stack_.pop_back();
+    } else {
+        reportProblem("The last scene cannot be popped");
+    }
+    pendingChange_.emplace();
+}
+
+void Director::replaceScene(Scene* scene, CrossFade fade) {
+    if (!stack_.empty()) {
+        stack_.pop_back();
+    }
+    stack_.emplace_back(scene);
+    pendingChange_ = fade;
+}
+
+bool Director::acceptsInput() const { return animating_ && !changeExpected_ && !pendingChange_ && !fade_; }
+
+std::vector<Node*> Director::roots() const {
+    std::vector<Node*> nodes{running_.get(), overlay_.get()};
+    std::erase(nodes, nullptr);
+    return nodes;
+}
+
+void Director::showTopScene() {
+    if (!pendingChange_) {
+        return;
+    }
+    input().cancelAllTouches();
+    const Ticks fadeLength = toTicks(std::exchange(pendingChange_, std::nullopt).value_or(CrossFade{}).seconds);
+    changeExpected_ = false;
+    fade_.reset();
+
+    Scene* next = stack_.empty() ? nullptr : stack_.back().get();
+    if (next == running_) {
+        return;
+    }
+    if (running_) {
+        running_->onExit();
+        if (fadeLength > 0) {
+            fade_ = Fade{.from = running_, .length = fadeLength};
+        }
+    }
+    running_ = next;
+    if (running_) {
+        running_->onEnter();
+    }
+}
+
+void Director::tick() {
+    showTopScene();
+    if (fade_ && ++fade_->elapsed >= fade_->length) {
+        fade_.reset();
+    }
+}
+
+void Director::render(Renderer& renderer) {
+    if (fade_ && !fade_->still) {
+        fade_->still = renderer.renderToTexture([&] { fade_->from->render(renderer, {}); });
+    }
+    renderer.renderToWindow([&] {
+        if (running_) {
+            running_->render(renderer, {});
+        }
+        if (fade_) {
+            const auto opacity = static_cast<std::uint8_t>(kOpaque * (1 - fade_->elapsed / fade_->length));
+            renderer.setGlobalZOrder(0);
+            renderer.drawRect(fade_->still, {}, {Vec2{}, designSize_}, {0, 0, 1, 1}, {kWhite, opacity});
+        }
+        if (overlay_) {
+            overlay_->render(renderer, {});
+        }
+    });
+}
+
+void Director::clear() {
+    stack_.clear();
+    pendingChange_.emplace();
+    showTopScene();
+    overlay_ = nullptr;
+}
+
+} // namespace engine

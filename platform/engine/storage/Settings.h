@@ -1,0 +1,59 @@
+#pragma once
+
+#include <map>
+#include <memory>
+#include <mutex>
+#include <optional>
+#include <set>
+#include <string>
+#include <variant>
+
+struct sqlite3;
+
+namespace engine {
+
+/// The saved state: values by key. Safe from any thread.
+///
+/// Writes are held in memory until `flush`, which commits them together; what was flushed survives the process being
+/// killed. A damaged store is set aside, an unwritable one is reported, and in both cases play goes on.
+class Settings {
+  public:
+    using Value = std::variant<bool, int, double, std::string>;
+
+    /// The store's name in its directory. Its side files begin with the same name.
+    static constexpr const char* kFileName = "settings.db";
+
+    explicit Settings(const std::string& directory);
+    ~Settings();
+    Settings(const Settings&) = delete;
+    Settings& operator=(const Settings&) = delete;
+
+    /// Numbers and flags convert to one another; anything else that does not fit reads as absent.
+    bool getBool(const std::string& key, bool fallback = false) const;
+    int getInt(const std::string& key, int fallback = 0) const;
+    double getDouble(const std::string& key, double fallback = 0) const;
+    std::string getString(const std::string& key) const;
+    std::optional<Value> get(const std::string& key) const;
+
+    void set(const std::string& key, Value value);
+    void flush();
+    /// `set`, then `flush`.
+    void save(const std::string& key, Value value);
+
+  private:
+    /// These answer an SQLite result code.
+    int open(const std::string& uri, int flags);
+    int load();
+    int commit();
+    void setAside();
+
+    mutable std::mutex mutex_;
+    std::string path_;
+    std::unique_ptr<sqlite3, int (*)(sqlite3*)> database_;
+    std::map<std::string, Value> values_;
+    std::set<std::string> unflushed_;
+};
+
+Settings& settings();
+
+} // namespace engine

@@ -1,0 +1,19 @@
+#include "widgets/Builders.h"
+
+namespace engine {
+
+Sprite* addSprite(Node* parent, const SpriteFrame& picture, Vec2 position, const Placement& placement) {
+    return place(parent, Sprite::create(picture), position, placement);
+}
+
+Menu* addMenu(Node* parent, const std::vector<MenuItem*>& items, int z) {
+    return place(parent, Menu::create(items), {}, {.anchor = anchor::kBottomLeft, .z = z});
+}
+
+MenuItemImage* addButton(Node* parent, const ButtonPictures& pictures, MenuCallback callback, Vec2 position,
+                         const Placement& placement) {
+    Menu* menu = addMenu(parent, {}, placement.z);
+    return place(menu, MenuItemImage::create(pictures, std::move(callback)), position, placement);
+}
+
+} // namespace engine
