@@ -1,0 +1,101 @@
+#include "core/GameApplication.h"
+
+#include "Engine.h"
+#include "app/Runtime.h"
+#include "bridge/ZQAD.h"
+#include "bridge/ZQSpread.h"
+#include "core/DesignSize.h"
+#include "core/GameKeys.h"
+#include "core/GameSharedService.h"
+#include "hospital/KP_StartScene.h"
+#include "kit_scene/PXAddShortcut.h"
+#include "kit_scene/PXUtilities.h"
+#include "storage/Files.h"
+
+using namespace engine;
+
+namespace {
+
+constexpr int kShortAbsenceSeconds = 45;
+constexpr float kMusicVolume = 0.2F;
+
+void startBonusClockAtFirstLaunch() {
+    if (settings().getDouble(setting::kBonusStartTime) < 1) {
+        settings().save(setting::kBonusStartTime, static_cast<double>(currentTime()));
+    }
+}
+
+void setUpDisplay() {
+    if (!runtime().view()) {
+        runtime().setView(std::make_unique<View>("HelloWorld"));
+    }
+    const PixelSize frame = runtime().view()->frameSize();
+    kSizeDevice = kMiniGameSizeDevice = designSizeFor({frame.width, frame.height});
+    director().setDesignSize(kSizeDevice);
+
+    if (PXUtilities::isShowHighRetinaImages()) {
+        files().addSearchPath("ipad");
+    } else {
+        textures().setContentScale(0.5F);
+    }
+}
+
+void installOverlay() {
+    auto* overlay = Node::create();
+    director().setOverlay(overlay);
+    GameSharedService::getGameInstance()->setNotificationRootNode(overlay);
+}
+
+void startSound() {
+    GameSharedService::getGameInstance()->preloadSoundEffect();
+    audio().playMusic(sound::kMusic);
+    audio().setMusicVolume(kMusicVolume);
+}
+
+} // namespace
+
+std::unique_ptr<Application> createGameApplication() {
+    logTrace("Creating the application");
+    return std::make_unique<GameApplication>();
+}
+
+SurfaceFormat GameApplication::surfaceFormat() const {
+    return {.red = 8, .green = 8, .blue = 8, .alpha = 8, .depth = 24, .stencil = 8};
+}
+
+bool GameApplication::onLaunch() {
+    ZQAD::cacheInterstritial();
+    ZQSpread::saveStartGameFlurryEvent();
+    weakListener = WeakListener::create();
+    startBonusClockAtFirstLaunch();
+    setUpDisplay();
+    installOverlay();
+    startSound();
+    director().replaceScene(KP_StartScene::scene());
+    showAddShortcutDialog();
+    return true;
+}
+
+void GameApplication::onEnterBackground() {
+    director().stopAnimation();
+    logLine("---applicationDidEnterBackground");
+    lastBackgroundTime = currentTime();
+    isInBackground = true;
+}
+
+void GameApplication::onEnterForeground() {
+    if (!isInBackground) {
+        return;
+    }
+    isInBackground = false;
+    director().startAnimation();
+    postNotification(notification::kShareButtonEnable);
+    logLine("---applicationWillEnterForeground");
+    showAddShortcutDialog();
+}
+
+void GameApplication::showAddShortcutDialog() const {
+    if (currentTime() - lastBackgroundTime > kShortAbsenceSeconds) {
+        PXAddShortcut::getInstance()->showDialog(false);
+    }
+}
