@@ -1,0 +1,15 @@
+#pragma once
+
+#include "Driver.h"
+
+#include <iosfwd>
+
+namespace desktop {
+
+/// Carries out one command and answers it with one line of JSON. A bad command changes nothing.
+std::string answerCommand(Driver& driver, const std::string& line);
+
+/// Answers line after line, until the input ends.
+void serveCommands(Driver& driver, std::istream& input, std::ostream& output);
+
+} // namespace desktop

@@ -1,0 +1,40 @@
+#pragma once
+
+#include "app/Application.h"
+#include "rendering/Image.h"
+
+#include <SDL.h>
+
+#include <memory>
+#include <optional>
+
+namespace desktop {
+
+/// An SDL window with a current OpenGL ES 3 context.
+class GlWindow {
+  public:
+    enum class Kind { OnScreen, Offscreen };
+
+    /// Without a size, the window is as large a portrait as suits the display. Throws when there can be none.
+    GlWindow(Kind kind, std::optional<engine::PixelSize> size, const engine::SurfaceFormat& format);
+
+    SDL_Window* handle() const { return window_.get(); }
+    /// In the units of pointer events.
+    engine::PixelSize size() const;
+    /// In the display's own pixels, of which a dense one has more.
+    engine::PixelSize drawableSize() const;
+
+  private:
+    struct Video {
+        explicit Video(Kind kind);
+        ~Video();
+        Video(const Video&) = delete;
+        Video& operator=(const Video&) = delete;
+    };
+
+    Video video_;
+    std::unique_ptr<SDL_Window, decltype(&SDL_DestroyWindow)> window_{nullptr, SDL_DestroyWindow};
+    std::unique_ptr<void, decltype(&SDL_GL_DeleteContext)> context_{nullptr, SDL_GL_DeleteContext};
+};
+
+} // namespace desktop

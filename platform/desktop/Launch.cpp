@@ -1,0 +1,53 @@
+#include "Launch.h"
+
+#include "DesktopHost.h"
+#include "core/GameApplication.h"
+#include "screens/Screens.h"
+
+#include <cstdlib>
+#include <filesystem>
+#include <stdexcept>
+
+namespace desktop {
+namespace {
+
+namespace fs = std::filesystem;
+
+fs::path environmentPath(const char* name) {
+    const char* value = std::getenv(name);
+    return value ? value : "";
+}
+
+std::string defaultDataDirectory() {
+    const fs::path chosen = environmentPath("XDG_DATA_HOME");
+    return (chosen.is_absolute() ? chosen : environmentPath("HOME") / ".local/share") / "little-stork-hospital";
+}
+
+} // namespace
+
+std::string assetDirectory() { return fs::read_symlink("/proc/self/exe").parent_path().parent_path() / "assets"; }
+
+std::unique_ptr<engine::Runtime> launchGame(const Options& options, const ViewFactory& makeView) {
+    auto application = createGameApplication();
+    auto view = makeView(application->surfaceFormat());
+    engine::setHost(
+        std::make_shared<DesktopHost>(options.drive ? DesktopHost::Boxes::Logged : DesktopHost::Boxes::Shown));
+
+    auto runtime = std::make_unique<engine::Runtime>(
+        engine::RuntimeOptions{.assetDirectory = assetDirectory(),
+                               .dataDirectory =
+                                   options.dataDirectory.empty() ? defaultDataDirectory() : options.dataDirectory,
+                               .sound = !options.drive,
+                               .seed = options.seed,
+                               .startTime = options.startTime},
+        std::move(view));
+    if (!runtime->launch(std::move(application))) {
+        throw std::runtime_error("the game did not start");
+    }
+    if (const Screen* screen = findScreen(options.scene)) {
+        openScreen(*screen);
+    }
+    return runtime;
+}
+
+} // namespace desktop

@@ -1,0 +1,19 @@
+#pragma once
+
+#include "Options.h"
+#include "app/Runtime.h"
+
+#include <functional>
+
+namespace desktop {
+
+/// Where the baked assets lie: beside the program's own directory, whatever the working directory is.
+std::string assetDirectory();
+
+using ViewFactory = std::function<std::unique_ptr<engine::View>(const engine::SurfaceFormat& format)>;
+
+/// Starts the game on the view that `makeView` answers, and opens the screen that the options name.
+/// Under `options.drive` there is neither sound nor any message box.
+std::unique_ptr<engine::Runtime> launchGame(const Options& options, const ViewFactory& makeView);
+
+} // namespace desktop

@@ -1,0 +1,28 @@
+#include "CommandLine.h"
+#include "DriverProtocol.h"
+#include "Window.h"
+#include "base/Log.h"
+#include "screens/Screens.h"
+
+#include <iostream>
+
+int main(int argc, char** argv) {
+    using namespace desktop;
+    const auto parsed = parseCommandLine(argc, argv);
+    if (const int* status = std::get_if<int>(&parsed)) {
+        return *status;
+    }
+    const auto& options = *std::get_if<Options>(&parsed);
+    try {
+        if (options.drive) {
+            Driver driver(options);
+            serveCommands(driver, std::cin, std::cout);
+        } else {
+            playInWindow(options);
+        }
+    } catch (const std::exception& error) {
+        engine::logLine(std::string("stork: ") + error.what());
+        return 1;
+    }
+    return 0;
+}

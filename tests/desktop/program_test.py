@@ -1,0 +1,106 @@
+"""Runs the real program from the outside: its command line, its driver, and its window."""
+
+import json
+import os
+import subprocess
+import sys
+import tempfile
+import time
+import unittest
+from pathlib import Path
+
+from PIL import Image, ImageChops, ImageGrab, ImageStat
+
+PROGRAM = sys.argv.pop(1)
+HEADLESS = {name: value for name, value in os.environ.items() if name not in ("DISPLAY", "WAYLAND_DISPLAY")}
+
+
+class ProgramTest(unittest.TestCase):
+    def setUp(self):
+        self.directory = Path(self.enterContext(tempfile.TemporaryDirectory()))
+
+    def command(self, *options):
+        data = [] if "--data" in options else ["--data", self.directory / "data"]
+        return [PROGRAM, *data, *options]
+
+    def run_program(self, *options, lines=()):
+        text = "".join(line + "\n" for line in lines)
+        return subprocess.run(self.command(*options), input=text, capture_output=True, text=True, env=HEADLESS, cwd="/")
+
+    def drive(self, *lines, options=()):
+        result = self.run_program("--drive", "--seed", "1", *options, lines=lines)
+        self.assertEqual(result.returncode, 0, result.stderr)
+        replies = [json.loads(line) for line in result.stdout.splitlines()]
+        self.assertEqual(len(replies), len(lines))
+        return replies
+
+    def start(self, command, **options):
+        process = self.enterContext(subprocess.Popen(command, text=True, **options))
+        self.addCleanup(process.kill)
+        return process
+
+    def wait_until(self, condition):
+        deadline = time.monotonic() + 120
+        while not condition():
+            self.assertLess(time.monotonic(), deadline)
+            time.sleep(0.2)
+
+    def test_a_bad_start_gets_one_clear_line(self):
+        for options, status in [(["--nonsense"], 2), (["--scene", "Attic"], 2), (["--size", "9x"], 2), ([], 1)]:
+            with self.subTest(options):
+                result = self.run_program(*options)
+                self.assertEqual((result.returncode, len(result.stderr.splitlines())), (status, 1), result.stderr)
+
+    def test_the_driver_shows_the_title_and_survives_bad_lines(self):
+        shot = self.directory / "a shot.png"
+        bad = ["", "dance", "step", "step -1", "step 1x", "down 0 1", "back now", "set key {", "open Attic", "shot /none/x.png"]
+        *errors, _, tree, events, _, timings = self.drive(
+            *bad, "step 120", "tree", "events", f"shot {shot}", "draw 2", options=["--size", "1536x2048"]
+        )
+        self.assertTrue(all("error" in reply for reply in errors), errors)
+        self.assertEqual((tree["size"], tree["depth"]), ([720, 960], 1))
+        start = next(node for node in tree["nodes"] if node.get("picture") == "pt_start1.png")
+        self.assertEqual((start["at"][0], start["enabled"], start["class"]), (360, True, "MenuItemImage"))
+        self.assertEqual((events["sounds"], events["problems"]), (["game.mp3"], []))
+        self.assertEqual(Image.open(shot).size, (1536, 2048))
+        self.assertEqual(len(timings["ms"]), 2)
+
+    def test_a_flushed_value_survives_being_killed(self):
+        game = self.start(self.command("--drive"), stdin=subprocess.PIPE, stdout=subprocess.PIPE, env=HEADLESS)
+        print("set My_Coins 120", file=game.stdin, flush=True)
+        game.stdout.readline()
+        game.kill()
+        game.wait()
+        self.assertEqual(self.drive("get My_Coins", "get Absent"), [{"value": 120}, {"value": None}])
+
+    def test_play_goes_on_where_nothing_can_be_written(self):
+        _, value, events = self.drive("set My_Coins 7", "get My_Coins", "events", options=["--data", "/dev/null/data"])
+        self.assertEqual((value, len(events["problems"])), ({"value": 7}, 1))
+
+    def test_a_real_click_in_a_real_window_switches_the_music_off(self):
+        corner = (552, 20, 622, 86)
+        on, off = self.directory / "on.png", self.directory / "off.png"
+        self.drive(f"shot {on}", "down 0 587 905", "up 0 587 905", f"shot {off}")
+
+        server = self.start(["Xvfb", "-displayfd", "1", "-screen", "0", "640x960x24", "-nolisten", "tcp"], stdout=subprocess.PIPE)
+        self.addCleanup(lambda: (server.terminate(), server.wait()))
+        display = ":" + server.stdout.readline().strip()
+        # Graphics drivers are unloaded before the leak check, which then cannot tell their blocks from ours.
+        environment = HEADLESS | {"DISPLAY": display, "SDL_AUDIODRIVER": "none", "ASAN_OPTIONS": "detect_leaks=0"}
+        game = self.start(self.command("--size", "640x960"), env=environment, stderr=subprocess.PIPE)
+
+        def shows(expected):
+            self.assertIsNone(game.poll())
+            screen = ImageGrab.grab(corner, xdisplay=display).convert("RGB")
+            difference = ImageChops.difference(screen, Image.open(expected).convert("RGB").crop(corner))
+            return max(ImageStat.Stat(difference).mean) < 2
+
+        self.wait_until(lambda: shows(on))
+        subprocess.run(["xdotool", "mousemove", "587", "55", "click", "1"], env=environment, check=True)
+        self.wait_until(lambda: shows(off))
+        game.terminate()
+        log = game.communicate()[1]
+        self.assertEqual((game.returncode, log.count("No sound device")), (0, 1), log)
+
+
+unittest.main()
