@@ -1,0 +1,44 @@
+#include "hospital/KP_SelectLevelTipLayer.h"
+
+#include "Engine.h"
+#include "core/DesignSize.h"
+#include "core/GameKeys.h"
+#include "kit_scene/PXBgLayer.h"
+
+using namespace engine;
+
+Scene* KP_SelectLevelTipLayer::scene(int door) {
+    auto* scene = Scene::create();
+    scene->addChild(PXBgLayer::layerWithFile("bg.png"));
+    auto* introduction = scene->addChild(create(door), 1);
+    scene->addChild(introduction->backLayer, 2);
+    scene->addChild(introduction->startLayer, 2);
+    return scene;
+}
+
+bool KP_SelectLevelTipLayer::init() {
+    if (!PXIAPScene::init()) {
+        return false;
+    }
+    addSprite(this, format("s%d.png", door), kSizeDevice.centre());
+
+    auto* bar = addSprite(this, "dbar.png", kSizeDevice.at(0.5F, 1), {.anchor = anchor::kTop, .z = 1});
+    bar->setScaleX(windowSize().width / bar->width());
+    addSprite(this, format("s%dz.png", door), kSizeDevice.at(0.5F, 1), {.anchor = anchor::kTop, .z = 2});
+
+    startButton = addButton(startLayer, {"next1.png", "next2.png"}, handler(this, &KP_SelectLevelTipLayer::clickStart),
+                            kSizeDevice.at(1, 1), {.anchor = anchor::kTopRight});
+    addButton(backLayer, {"back1.png", "back2.png"}, handler(this, &KP_SelectLevelTipLayer::goBack),
+              kSizeDevice.at(0, 1), {.anchor = anchor::kTopLeft});
+    return true;
+}
+
+void KP_SelectLevelTipLayer::clickStart(Ref* /*sender*/) {
+    audio().playEffect(sound::kSubButton);
+    startButton->setEnabled(false);
+    scheduleOnce(&KP_SelectLevelTipLayer::goStart, 0.6F);
+}
+
+void KP_SelectLevelTipLayer::goStart(float /*seconds*/) {}
+
+void KP_SelectLevelTipLayer::goBack(Ref* /*sender*/) { audio().playEffect(sound::kSubButton); }
