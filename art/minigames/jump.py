@@ -1,0 +1,197 @@
+"""Jump: a frog leaps from her pond and bounces up between the beanstalks."""
+
+import math
+
+from kit import *
+
+FOLDER = "MiniGames/Jump/"
+FROG = Tone("#6FD05A", "#45A847")
+CHOCOLATE = Tone("#A9714B", "#875434")
+TILE = (60, 56)  # Sets the spacing of every pattern: the widest just fills 640.
+STALKS = (960, 960)  # One length of the background, which repeats upwards and is not stretched to the screen's width.
+
+# How far her body is lowered, and her left hand, knee and foot.
+FROG_POSES = (
+    (12, (-14, 38), (-38, 24), (-30, 41)),
+    (4, (-34, 18), (-32, 28), (-24, 42)),
+    (-2, (-37, -12), (-15, 30), (-13, 43)),
+    (6, (-37, 4), (-36, 26), (-22, 36)),
+    (-2, (-39, -6), (-27, 28), (-27, 42)),
+)
+
+
+def frog(x, y, scale=1, pose=4):
+    """Centred on (x, y); about 92 by 100."""
+    sink, hand, knee, foot = FROG_POSES[pose]
+    leg = [
+        limb(f"M-10 {18 + sink}L{knee[0]} {knee[1]}L{foot[0]} {foot[1] - 2}", FROG, 9, 3),
+        solid(ellipse(foot[0] - 3, foot[1], 10, 5), FROG, shade=(1, 2), ink=3),
+    ]
+    arm = [limb(f"M-15 {10 + sink}L{hand[0]} {hand[1]}", FROG, 6, 3), inked(circle(*hand, 5.5), FROG.light, 3)]
+    head = [
+        merged([ellipse(0, -12, 31, 21), circle(-16, -30, 12), circle(16, -30, 12)], FROG, shade=(3, 3), ink=3.5),
+        [[flat(circle(ex, -30, 8.5), WHITE), bead_eye(ex, -30, 5)] for ex in (-16, 16)],
+        both_sides(0, flat(ellipse(-21, -10, 5.5, 4), ROSE.light)),
+        laugh(0, -10, 22, 2.5) if pose > 1 else smile(0, -11, 22, 3),
+    ]
+    belly = solid(ellipse(0, 14, 19, 18), FROG, flat(ellipse(0, 17, 12, 13), pale(SUN.light, 0.55)), shade=(2, 2), ink=3.5)
+    return at(x, y, both_sides(0, leg), at(0, sink, belly), both_sides(0, arm), at(0, sink, head), scale=scale)
+
+
+# Things to bounce on. Each is drawn about the origin, within a tile.
+
+
+def small(shape, tone, *pattern):
+    return solid(shape, tone, *pattern, shade=(3, 4), ink=3)
+
+
+def dots(colour, radius, *places):
+    return [flat(circle(x, y, radius), colour) for x, y in places]
+
+
+def toadstool():
+    cap = "M-27 2C-27 -32 27 -32 27 2Q27 7 20 7H-20Q-27 7 -27 2z"
+    return [small(box(-10, 0, 20, 25, 8), CREAM), small(cap, BERRY, dots(WHITE, 4.5, (-14, -4), (0, -14), (14, -3)))]
+
+
+def drum():
+    shell = small("M-25 -13v27a25 10 0 0 0 50 0v-27z", CORAL, line("M-25 -6l10 24l10 -18l10 20l10 -22l10 16", WHITE, 2.5))
+    return [shell, inked(ellipse(0, -13, 25, 10), CREAM.light, 3)]
+
+
+def doughnut():
+    icing = flat("M-30 -26H30V4q-6 10 -13 5t-13 3t-15 -1t-19 -5z", ROSE.light)
+    sprinkles = line("M-18 -6l3 -3M12 -14l4 1M16 0l3 -3M-10 5l4 1M-7 -16l4 -1", WHITE, 2.5)
+    return [small(ellipse(0, 0, 27, 22), WOOD, icing, sprinkles), inked(ellipse(0, -4, 8, 5.5), WOOD.dark, 3)]
+
+
+def melon():
+    flesh = [flat(circle(0, -14, 23), CREAM.light), flat(circle(0, -14, 20), BERRY.light), dots(INK, 1.8, (-11, -7), (0, -1), (11, -7))]
+    return at(0, 0, small("M-27 -14a27 28 0 0 0 54 0z", LEAF, flesh), scale=(1, 1.25))
+
+
+def jelly():
+    mould = "M-22 16L-17 -13Q-15 -22 -7 -19Q0 -25 7 -19Q15 -22 17 -13L22 16Q0 24 -22 16z"
+    return [inked(ellipse(0, 17, 28, 7), WHITE, 3), small(mould, LILAC, line("M-7 -18l-2 36M7 -18l2 36", LILAC.dark, 2.5)), shine("M-13 -10l-2 14", 3)]
+
+
+def cushion():
+    pillow = "M-26 -20Q0 -13 26 -20Q20 0 26 20Q0 13 -26 20Q-20 0 -26 -20z"
+    return [small(pillow, SKY, flat(star(0, 0, 11), WHITE)), [inked(circle(x, y, 3), SUN.light, 2) for x in (-25, 25) for y in (-20, 20)]]
+
+
+def daisy():
+    petals = [circle(*polar(0, 0, 15, angle), 9) for angle in range(0, 360, 60)]
+    return [merged(petals, pale(ROSE, 0.35), shade=(2, 3), ink=3), inked(circle(0, 0, 9), SUN.light, 3)]
+
+
+def umbrella():
+    canopy = "M-27 2C-27 -30 27 -30 27 2q-9 -7 -18 0q-9 -7 -18 0q-9 -7 -18 0z"
+    return [line("M0 -25V19a5.5 5.5 0 0 1 -11 0", width=3.5), small(canopy, MINT, flat(ellipse(0, 2, 9, 25), WHITE))]
+
+
+def cheese():
+    side = small(polygon((-27, -4), (27, -4), (27, 21), (-27, 21), rounding=3), SUN, dots(SUN.dark, 4.5, (-14, 7), (3, 14), (15, 3)))
+    return [side, inked("M-27 -4L10 -21Q24 -17 27 -4z", pale(SUN.light, 0.4), 3)]
+
+
+def spring():
+    coil = line("M-13 -10L13 -4L-13 2L13 8L-13 14L8 19", INK, 8), line("M-13 -10L13 -4L-13 2L13 8L-13 14L8 19", STEEL.light, 3)
+    return [coil, small(box(-19, 17, 38, 8, 4), SKY), small(box(-27, -24, 54, 14, 7), CORAL), shine("M-19 -19h12", 2.5)]
+
+
+def log():
+    bark = small(box(-27, -12, 50, 32, 12), CHOCOLATE, line("M-20 -2h16M-14 9h18", CHOCOLATE.dark, 2.5))
+    sprig = small("M-8 -12Q-12 -26 -24 -23Q-22 -11 -8 -12z", LEAF)
+    return [sprig, bark, inked(ellipse(16, 4, 11, 16), WOOD.light, 3), line(ellipse(16, 4, 4.5, 8), WOOD.dark, 2.5)]
+
+
+def beach_ball():
+    gores = [flat("M-4 -24Q-30 0 -4 26H-30V-24z", CORAL.light), flat("M2 -24Q26 0 2 26H30V-24z", SKY.light), flat(ellipse(-1, 0, 5, 25), SUN.light)]
+    return small(circle(0, 0, 24), SNOW, gores)
+
+
+def present():
+    return gift(0, 1, 0.52, LILAC)
+
+
+def smiling_star():
+    return [gold_star(0, 2, 29), little_face(0, 3, 21)]
+
+
+def soft_heart():
+    return love_heart(0, 0, 26)
+
+
+def duck():
+    body = merged(["M-25 -4Q-14 4 0 2H20C28 26 -28 32 -25 -4z", circle(8, -10, 12)], SUN, shade=(2, 3), ink=3)
+    return [inked(ellipse(22, -7, 6, 3.5), CORAL.light, 2.5), body, bead_eye(11, -12, 2.4), line("M-12 9q8 9 17 1", SUN.dark, 3)]
+
+
+PLATFORMS = (
+    toadstool, drum, doughnut, melon, jelly, cushion, daisy, umbrella,
+    cheese, spring, log, beach_ball, present, smiling_star, soft_heart, duck,
+)
+
+
+def beanstalk(x, phase):
+    """It winds twice in one length of the background and is drawn past both ends, so the lengths join without a seam."""
+    tone = pale(LEAF, 0.55)
+
+    def across(y):
+        return x + 26 * math.sin(4 * math.pi * y / STALKS[1] + phase)
+
+    leaf = [flat("M0 0C14 -38 62 -36 88 -8C62 26 18 28 0 0z", tone.light), line("M4 0Q40 -8 70 -7", WHITE, 3, 0.5)]
+    tendril = line("M0 0q34 4 42 -18a13 13 0 1 0 -22 -4", tone.dark, 4)
+    shoots = (leaf, leaf, tendril, [tendril, flower(42, -24, 17, pale(ROSE.light, 0.5))])
+    growth = [at(across(y), y, at(0, 0, shoots[(i // 2 + i) % 4], turn=-18), scale=(1 if i % 2 else -1, 1)) for i in range(-1, 10) for y in [120 * i]]
+    return [growth, limb(curve(*((across(y), y) for y in range(-120, STALKS[1] + 160, 40))), tone, 22, ink=0)]
+
+
+def butterfly(x, y, tone):
+    wings = both_sides(0, flat(ellipse(-10, -7, 10, 11) + ellipse(-8, 9, 7, 8), pale(tone.light, 0.45)))
+    return at(x, y, wings, line("M0 -10v20", pale(tone.dark, 0.3), 4), turn=20)
+
+
+def stalks():
+    return [
+        flat(box(0, 0, *STALKS), pale(SKY.light, 0.62)),
+        faded(0.45, cloud(250, 180, 190), cloud(440, 640, 220), cloud(780, 380, 170)),
+        beanstalk(44, 0), beanstalk(612, 2), beanstalk(930, 4),
+        butterfly(430, 330, LILAC), butterfly(210, 800, CORAL),
+        [sparkle(*place) for place in ((330, 60, 9), (190, 470, 11), (350, 900, 8), (760, 720, 10))],
+    ]
+
+
+def pond():
+    """Stretched over the whole screen. The sky is left clear, so the beanstalks grow out of the bushes."""
+
+    def bulrush(x, height, lean):
+        return at(x, 960, line(f"M0 0v{-height}", pale(LEAF.dark, 0.2), 6), flat(box(-9, -height, 18, 50, 9), WOOD.light), turn=lean)
+
+    def lily_pad(x, y, width):
+        return at(x, y, solid("M0 0L38 -11A50 17 0 1 0 48 -5z", pale(LEAF, 0.1), shade=(0, 3), ink=0), scale=width / 100)
+
+    petals = [at(0, 0, flat(ellipse(0, -15, 8, 17), pale(ROSE.light, abs(turn) / 200 + 0.1)), turn=turn) for turn in (-66, 66, -33, 33, 0)]
+    ripples = line("M150 960h70M420 945h90M90 1060h50M500 1070h70M290 975h50", WHITE, 5, 0.55)
+    return [
+        flat(ellipse(330, 900, 300, 110), pale(MINT.dark, 0.4)),
+        [bush(x, 880, width, pale(LEAF, share)) for x, width, share in ((50, 290, 0.35), (590, 310, 0.35), (190, 150, 0.2), (450, 130, 0.2))],
+        flat("M0 860Q320 830 640 860V1100H0z", pale(LEAF.light, 0.3)),
+        [flower(x, y, 11) for x, y in ((130, 880), (260, 868), (400, 874), (520, 884))],
+        gradient("M0 940Q320 860 640 940V1100H0z", pale(SKY.light, 0.35), SKY.light), ripples,
+        bulrush(26, 170, -4), bulrush(54, 130, 9), bulrush(612, 180, 3), bulrush(584, 124, -10),
+        lily_pad(120, 1005, 110), lily_pad(520, 1000, 120), at(510, 1000, petals), lily_pad(320, 1052, 220),
+    ]
+
+
+def assets():
+    yield Picture(FOLDER + "bj1.png", STALKS, stalks())
+    yield Picture(FOLDER + "bj3.png", (640, 1100), pond())
+    for pose in range(len(FROG_POSES)):
+        yield Picture(f"{FOLDER}dh{pose + 1}.png", (96, 100), frog(48, 50, pose=pose))
+    for number, platform in enumerate(PLATFORMS, 1):
+        yield Picture(f"{FOLDER}d{number}.png", TILE, at(TILE[0] / 2, TILE[1] / 2, platform()))
+    yield Picture(FOLDER + "yun2.png", (180, 108), faded(0.85, cloud(90, 56, 172)))
+    yield Picture(FOLDER + "yun3.png", (130, 80), faded(0.85, mirrored(65, cloud(65, 42, 124))))
+    yield Picture(FOLDER + "yun4.png", (230, 104), faded(0.85, cloud(78, 48, 146), cloud(166, 66, 120)))
