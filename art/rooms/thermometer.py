@@ -1,0 +1,69 @@
+"""The forehead thermometer, its read-out and the blinking target: the delivery and baby-care rooms share them."""
+
+from kit import *
+
+# Both rooms take the thermometer by the right half of this canvas, and aim it by a point at its nozzle or in its beam.
+CANVAS = (226, 232)
+NOZZLE = (116, 54)
+PANEL = (188, 76)
+DIGIT = (26, 44)  # Four of them, overlapping by 4, end where the unit begins.
+SCREEN = "#E4FBF1"
+
+
+def thermometer(x, y, scale=1, turn=0, lit=False):
+    """Pointing left, with its nozzle at (x, y); it reaches 106 to the right and 150 down."""
+    body = "M22 -24C44 -38 78 -40 94 -28C108 -16 106 12 96 28C94 60 102 96 102 126C102 154 56 156 54 128" \
+           "C52 96 52 62 44 34C36 32 28 28 22 24z"
+    grip = flat("M40 66Q76 80 110 58V160H40z", SKY.light), flat("M92 68L110 58V160H70Q98 146 92 68z", SKY.dark)
+    reading = line("M56 -6h7l4 -8l6 15l4 -7h6", LEAF.dark, 3) if lit else flat(heart(69, -5, 9), ROSE.light)
+    return at(
+        x, y,
+        solid(box(34, 38, 24, 26, 9), CORAL, shade=(0, 4), ink=3.5),
+        solid(polygon((1, -16), (30, -25), (30, 25), (1, 16), rounding=7), SKY, shade=(0, 6)),
+        solid(body, SNOW, grip),
+        inked(box(48, -21, 42, 31, 9), SCREEN if lit else MINT.light, 3), reading,
+        inked(circle(73, 40, 9), SUN.light, 3),
+        line("M68 96h18M69 109h18M70 122h17", WHITE, 4, 0.8),
+        scale=scale, turn=turn,
+    )
+
+
+def beam(x, y, scale=1):
+    """The waves that leave a nozzle at (x, y)."""
+    waves = "".join(arc(14, 0, radius, 242, 298) for radius in (32, 52, 72))
+    return at(x, y, glow(-44, 0, 46, WHITE, 0.55), line(waves, WHITE, 11), line(waves, CORAL.light, 5), scale=scale)
+
+
+def glass(x, y, level):
+    """The old kind of thermometer, as the sign of temperature."""
+    tube = merged([box(x - 6, y - 24, 12, 40, 6), circle(x, y + 14, 10)], SNOW, shade=(0, 0), ink=2.5)
+    return [tube, line(f"M{x} {y + 12}v{-level}", BERRY.light, 5), flat(circle(x, y + 14, 6.5), BERRY.light)]
+
+
+def read_out(frame, screen, level):
+    """The digits begin 10 from the left edge, so the frame is thin there."""
+    return [solid(box(2, 2, 184, 72, 20), frame, shade=(0, 5)), screen, glass(165, 37, level)]
+
+
+def target(x, y):
+    """It looks the same upside down, as the rooms turn it."""
+    ring = circle(x, y, 40)
+    dashes = "".join(arc(x, y, 40, angle + 11, angle + 34) for angle in range(0, 360, 45))
+    return [flat(ring, SUN.light, 0.4), line(dashes, INK, 12), line(dashes, WHITE, 7), inked(circle(x, y, 8), SUN.light, 3)]
+
+
+def assets():
+    yield Picture("tifenji1.png", CANVAS, thermometer(*NOZZLE))
+    yield Picture("tiwenji2.png", CANVAS, beam(*NOZZLE), thermometer(*NOZZLE, lit=True))
+    yield Picture("ys_ui_fg.png", (100, 100), target(50, 50))
+
+    window = box(8, 11, 138, 52, 13)
+    yield Picture("wenduxianshi.png", PANEL, read_out(SKY, [flat(window, SCREEN), line(window, SKY.dark, 2)], 14))
+    # The fever warning blinks over the digits, which must show through it.
+    rim = clip(box(0, 0, *PANEL) + "M21 11q-13 0 -13 13v26q0 13 13 13h112q13 0 13 -13v-26q0 -13 -13 -13z", read_out(BERRY, None, 30))
+    yield Picture("wenduxianshi2.png", PANEL, rim, flat(window, BERRY.light, 0.2))
+
+    for digit in range(10):
+        yield Picture(f"{digit}.png", DIGIT, lettering(str(digit), 13, 21, 37, INK, outline=None))
+    yield Picture("dian.png", DIGIT, flat(circle(13, 31, 4.5), INK))
+    yield Picture("ff.png", (40, 44), line(circle(9, 12, 4.5), INK, 3), lettering("F", 27, 22, 34, INK, outline=None))
