@@ -23,6 +23,7 @@ STEEL = Tone("#DCE6F0", "#A9BBD0")
 SNOW = Tone(WHITE, STEEL.light)
 WOOD = Tone("#E3B27E", "#C48B54")
 BERRY = Tone("#FF6B7F", "#DB4560")
+ORANGE = Tone("#FFA552", "#F07F35")
 
 SKINS = (Tone("#FFDFC8", "#F5BE9E"), Tone("#F2C094", "#DDA070"), Tone("#C98A5E", "#AC6C43"), Tone("#96613F", "#7A492D"))
 
