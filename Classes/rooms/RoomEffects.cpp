@@ -1,0 +1,26 @@
+#include "rooms/RoomEffects.h"
+
+#include "core/DesignSize.h"
+
+using namespace engine;
+
+Sprite* addAwning(Node* parent, int z) {
+    auto* awning = addSprite(parent, "ui_ad.png", kSizeDevice.at(0, 1), {.anchor = anchor::kTopLeft, .z = z});
+    awning->setScaleX(kSizeDevice.width / awning->width());
+    return awning;
+}
+
+void addSparkle(Node* parent, Vec2 position) {
+    place(parent, ParticleSystem::create("jilu_ok.plist"), position, {.z = 11})->removeWhenFinished();
+}
+
+Action* drawTrace(const std::string& picture) {
+    constexpr int kSlices = 20;
+    Texture* texture = textures().get(picture);
+    const Size whole = texture->size();
+    std::vector<SpriteFrame> frames;
+    for (int slices = 0; slices <= kSlices; ++slices) {
+        frames.emplace_back(texture, Rect{0, 0, slices * whole.width / kSlices, whole.height});
+    }
+    return animate(0.05F, std::move(frames));
+}

@@ -1,0 +1,20 @@
+// Small things that the rooms and their viewers do alike.
+#pragma once
+
+#include "Engine.h"
+
+/// The striped strip along the top, stretched so that a wide screen has no bare corner.
+engine::Sprite* addAwning(engine::Node* parent, int z);
+
+/// A burst of stars that clears itself away.
+void addSparkle(engine::Node* parent, engine::Vec2 position);
+
+/// A picture uncovered from left to right in about a second, as a heart monitor draws its trace.
+engine::Action* drawTrace(const std::string& picture);
+
+/// Takes a node, if there is one, out of its parent and forgets it.
+template <class T> void dismiss(T*& node) {
+    if (node) {
+        std::exchange(node, nullptr)->removeFromParent();
+    }
+}

@@ -1,0 +1,36 @@
+#pragma once
+
+#include "support/GameTest.h"
+
+/// Plays a treatment room as a child does: by what can be seen of its tools, prompts and buttons.
+class RoomTest : public ShapedGameTest {
+  protected:
+    /// Opens a room, with that patient in it and that balance.
+    void enter(const std::string& room, int patient = 1, int coins = 0);
+
+    /// The painted point of the node that is nearest its anchor, in the window and not painted over by anything.
+    /// Throws when nothing of it can be seen.
+    engine::Vec2 seenPointOf(const engine::Node* node);
+
+    /// Puts the finger down where the tool is seen, and answers the tool.
+    engine::Node* pickUp(const std::string& tool);
+    /// Moves the finger, a little each tick, until the anchor of what it holds would be at `destination`.
+    void carry(const engine::Node* held, engine::Vec2 destination);
+    void letGo();
+    /// Picks the tool up, carries it to the middle of the prompt that then shows, and lets go.
+    void use(const std::string& tool, const std::string& prompt);
+
+    /// Taps the tool where it is seen, and then the button that buys it.
+    void buy(const std::string& tool);
+
+    void openNotebook();
+    void closeNotebook();
+
+    /// Taps Next or Skip, given as its picture, and confirms the congratulations.
+    void confirmLeaving(const std::string& button);
+    /// Goes on from there, past the list of tools and out of the room. Answers the coins gained.
+    int leaveAndGetPaid(const std::string& button);
+
+  private:
+    engine::Vec2 finger_;
+};
