@@ -10,6 +10,7 @@
 #include "hospital/KP_StartScene.h"
 #include "kit_scene/PXAddShortcut.h"
 #include "kit_scene/PXUtilities.h"
+#include "minigame/MiniGameRules.h"
 #include "storage/Files.h"
 
 using namespace engine;
@@ -68,6 +69,7 @@ bool GameApplication::onLaunch() {
     ZQSpread::saveStartGameFlurryEvent();
     weakListener = WeakListener::create();
     startBonusClockAtFirstLaunch();
+    forgetMiniGameRun();
     setUpDisplay();
     installOverlay();
     startSound();

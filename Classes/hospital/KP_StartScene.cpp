@@ -10,6 +10,7 @@
 #include "kit_scene/PXBgLayer.h"
 #include "kit_scene/PXUtilities.h"
 #include "kit_scene/PXzenqoSprite.h"
+#include "minigame/MiniGameMainPage.h"
 
 using namespace engine;
 
@@ -109,6 +110,7 @@ void KP_StartScene::toMusic(Ref* /*sender*/) {
 
 void KP_StartScene::toMini(Ref* /*sender*/) {
     audio().playEffect(sound::kSubButton);
+    director().pushScene(MiniGameMainPage::scene(6, false));
     ZQAD::logFlurryEvent("MiniGamesFromStart");
     ZQAD::logFlurryTimedEvent("MiniGames");
 }

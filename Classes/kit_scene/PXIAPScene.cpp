@@ -4,6 +4,7 @@
 #include "bridge/ZQSpread.h"
 #include "kit_scene/Motions.h"
 #include "kit_scene/PXUtilities.h"
+#include "minigame/MiniGameMainPage.h"
 
 using namespace engine;
 
@@ -33,6 +34,7 @@ MenuItem* PXIAPScene::addMiniGameButton(Layer* layer) {
 void PXIAPScene::showMiniGames(Ref* /*sender*/) {
     if (!PXUtilities::doWithTiLiNotEnough()) {
         audio().stopAllEffects();
+        director().pushScene(MiniGameMainPage::scene(4, false));
     }
 }
 

@@ -18,8 +18,8 @@ std::vector<Screen>& catalogue() {
 
 } // namespace
 
-ScreenFamily::ScreenFamily(std::initializer_list<Screen> screens) {
-    catalogue().insert(catalogue().end(), screens);
+ScreenFamily::ScreenFamily(const std::vector<Screen>& screens) {
+    catalogue().insert(catalogue().end(), screens.begin(), screens.end());
     std::ranges::sort(catalogue(), {}, &Screen::name);
 }
 

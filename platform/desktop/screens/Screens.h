@@ -18,7 +18,8 @@ struct Screen {
 
 /// A file enrols its family by defining one of these at namespace scope.
 struct ScreenFamily {
-    ScreenFamily(std::initializer_list<Screen> screens);
+    ScreenFamily(std::initializer_list<Screen> screens) : ScreenFamily(std::vector(screens)) {}
+    explicit ScreenFamily(const std::vector<Screen>& screens);
 };
 
 /// In the order of their names.

@@ -1,0 +1,64 @@
+#include "minigame/MiniGamePurchasePopLayer.h"
+
+#include "minigame/MiniGameMainPage.h"
+#include "minigame/MiniGameParts.h"
+
+using namespace engine;
+using namespace minigame;
+
+Scene* MiniGamePurchasePopLayer::scene(int price, MiniGamePurchaseFinishedDelegate* delegate) {
+    auto* layer = create();
+    layer->price = price;
+    layer->delegate = delegate;
+    layer->initInfo();
+    return popUpScene(layer);
+}
+
+bool MiniGamePurchasePopLayer::init() {
+    gems = settings().getInt(kGemsKey);
+    shade = addBlocker(this);
+    return true;
+}
+
+void MiniGamePurchasePopLayer::initInfo() {
+    shade->setOpacity(kOpaque);
+    shade->run(fadeTo(0.5F, kShadeOpacity));
+
+    auto* panel = addPanel(shade, "mb.png");
+    addPicture(panel, "ZI2.png", panel->size().at(0.5F, 0.84F));
+    auto* balance = addPicture(panel, "tiao1.png", panel->size().at(0.5F, 0.76F));
+    addNumber(balance, "hs_", gems, balance->size().at(0.55F, 0.2F));
+    auto* offer = addPicture(panel, "ZI1.png", panel->size().at(0.5F, 0.58F));
+    addNumber(offer, "time_", price, offer->size().at(0.65F, 0.54F));
+    addButtons(panel);
+}
+
+void MiniGamePurchasePopLayer::addButtons(Sprite* panel) {
+    addCloseButton(panel, handler(this, &MiniGamePurchasePopLayer::closeCallback));
+    addButton(panel, buttonPictures("play1.png", "play2.png"), handler(this, &MiniGamePurchasePopLayer::playCallback),
+              panel->size().at(0.5F, 0.4F));
+
+    ButtonPictures unlock = buttonPictures("unlock1.png", "unlock2.png");
+    unlock.disabled = MiniGameUtil::getUICommonPath("unlock3.png");
+    addButton(panel, unlock, handler(this, &MiniGamePurchasePopLayer::unlockCallback), panel->size().at(0.5F, 0.2F))
+        ->setEnabled(gems >= price);
+}
+
+void MiniGamePurchasePopLayer::close() {
+    playButtonSound();
+    parent()->removeFromParent();
+}
+
+void MiniGamePurchasePopLayer::playCallback(Ref* /*sender*/) {
+    director().pushScene(MiniGameMainPage::scene(4, false));
+    close();
+}
+
+void MiniGamePurchasePopLayer::unlockCallback(Ref* /*sender*/) {
+    gems -= price;
+    settings().save(kGemsKey, gems);
+    if (delegate) {
+        delegate->purchaseFinished(nullptr);
+    }
+    close();
+}

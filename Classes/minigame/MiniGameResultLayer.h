@@ -1,0 +1,21 @@
+#pragma once
+
+#include "minigame/MiniGameResultBase.h"
+
+/// The result of an unlock run: won if the score reached the target. It pays no coins.
+class MiniGameResultLayer final : public MiniGameResultBase {
+  public:
+    static engine::Scene* scene(int score, int coins, int best) { return create()->present(score, coins, best); }
+    static MiniGameResultLayer* create() { return engine::create<MiniGameResultLayer>(); }
+
+    void initResultLayer() override;
+
+    void Done(engine::Ref* sender);
+    void Restart(engine::Ref* sender);
+    void Quit(engine::Ref* sender);
+    /// Pays the run's coins as gems.
+    void upLoadData();
+
+  private:
+    void addRetryButtons(engine::Node* panel, engine::Vec2 position);
+};

@@ -1,0 +1,89 @@
+#include "Engine.h"
+#include "minigame/MiniGameCatalogue.h"
+#include "minigame/MiniGameCommomPopLayer.h"
+#include "minigame/MiniGameCountDownLayer.h"
+#include "minigame/MiniGameGameOver.h"
+#include "minigame/MiniGameLevel.h"
+#include "minigame/MiniGameMainPage.h"
+#include "minigame/MiniGamePause.h"
+#include "minigame/MiniGamePurchasePopLayer.h"
+#include "minigame/MiniGameReminder.h"
+#include "minigame/MiniGameTapLayer.h"
+#include "minigames/find_diff/MiniGameFindDiffScene.h"
+#include "screens/Screens.h"
+
+namespace desktop {
+namespace {
+
+/// Leaves everything as a tap on the game's cell does.
+void openHubAndChoose(MiniGameId id) {
+    forgetMiniGameRun();
+    pushNow(MiniGameMainPage::scene(6, false));
+    chooseMiniGame(id);
+}
+
+/// A game that never starts, for a pop-up to lie over.
+MiniGameRun* pushWaitingGame() {
+    auto* scene = MiniGameFindDiffScene::scene();
+    pushNow(scene);
+    scene->children().back()->removeFromParent();
+    return static_cast<MiniGameRun*>(scene->children().at(1));
+}
+
+MiniGameRun* openWaitingGame() {
+    openHubAndChoose(kFindDiffGame);
+    return pushWaitingGame();
+}
+
+void openUnlockResult() {
+    chooseMiniGame(kFindDiffGame);
+    isMiniGamePractice = false;
+    pushWaitingGame();
+    showMiniGameResult(24, 0, 36);
+}
+
+std::vector<Screen> gameScreens() {
+    std::vector<Screen> screens;
+    for (const MiniGameEntry& game : miniGameCatalogue()) {
+        screens.push_back({game.className, [game] {
+                               openHubAndChoose(game.id);
+                               pushNow(game.scene());
+                           }});
+    }
+    return screens;
+}
+
+const ScreenFamily kGames(gameScreens());
+
+const ScreenFamily kMiniGameScreens{
+    {"MiniGameMainPage", [] { pushNow(MiniGameMainPage::scene(6, false)); }},
+    {"MiniGameReminder",
+     [] {
+         openHubAndChoose(kFindDiffGame);
+         pushNow(MiniGameReminder::scene(kFindDiffGame));
+     }},
+    {"MiniGameCountDownLayer", [] { showOnTop(MiniGameCountDownLayer::scene(openWaitingGame()), 10); }},
+    {"MiniGameTapLayer", [] { showOnTop(MiniGameTapLayer::scene(openWaitingGame()), 10); }},
+    {"MiniGameGameOver", [] { showOnTop(MiniGameGameOver::scene(openWaitingGame()), 10); }},
+    {"MiniGamePause",
+     [] {
+         openBeneath("MiniGameFindDiffScene");
+         pushNow(MiniGamePause::scene());
+     }},
+    {"MiniGameResult",
+     [] {
+         openWaitingGame();
+         showMiniGameResult(40, 37, 52);
+     }},
+    {"MiniGameResultLayer", openUnlockResult},
+    {"MiniGameLevel",
+     [] {
+         chooseMiniGame(kSortingGame);
+         showOnTop(MiniGameLevel::scene());
+     }},
+    {"MiniGameCommomPopLayer", [] { showOnTop(MiniGameCommomPopLayer::scene(MiniGamePropInfo::create())); }},
+    {"MiniGamePurchasePopLayer", [] { showOnTop(MiniGamePurchasePopLayer::scene(300, nullptr)); }},
+};
+
+} // namespace
+} // namespace desktop
