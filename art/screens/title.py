@@ -112,7 +112,7 @@ def logo():
 def game_pad():
     body = "M-26 -24H26C44 -24 52 4 50 20C48 34 34 34 26 22L20 14H-20L-26 22C-34 34 -48 34 -50 20C-52 4 -44 -24 -26 -24z"
     keys = [inked(circle(x, y, 6), tone.light, 2.5) for x, y, tone in ((19, -1, SUN), (32, -9, ROSE))]
-    return [at(0, -14, solid(body, SNOW, shade=(3, 5)), flat(cross(-24, -4, 12), INK), keys), lettering("Games", 0, 36, 30)]
+    return [solid(body, SNOW, shade=(3, 5)), flat(cross(-24, -4, 12), INK), keys]
 
 
 def inset(margin, size, tone, *face, pressed=False):
@@ -132,5 +132,6 @@ def assets():
     muted = [signed(corner, glyph.MUSIC), glyph.sign("M-23 -23L23 23", colour=CORAL.light, width=6)]
     yield Picture("pt_anniu3.png", corner, button(corner, STEEL, muted))
     yield from buttons("pt_anniu4.png", "pt_anniu15.png", corner, LILAC, signed(corner, glyph.MORE))
+    games = [at(0, -14, game_pad()), lettering("Games", 0, 36, 30)]
     for name, pressed in (("pt_play4.png", False), ("pt_play5.png", True)):
-        yield Picture(name, (160, 156), inset(10, (160, 156), LILAC, game_pad(), pressed=pressed))
+        yield Picture(name, (160, 156), inset(10, (160, 156), LILAC, games, pressed=pressed))
