@@ -1,6 +1,7 @@
 """The forehead thermometer, its read-out and the blinking target: the delivery and baby-care rooms share them."""
 
 from kit import *
+from rooms.parts import step_icon, target_marker
 
 # Both rooms take the thermometer by the right half of this canvas, and aim it by a point at its nozzle or in its beam.
 CANVAS = (226, 232)
@@ -45,17 +46,11 @@ def read_out(frame, screen, level):
     return [solid(box(2, 2, 184, 72, 20), frame, shade=(0, 5)), screen, glass(165, 37, level)]
 
 
-def target(x, y):
-    """It looks the same upside down, as the rooms turn it."""
-    ring = circle(x, y, 40)
-    dashes = "".join(arc(x, y, 40, angle + 11, angle + 34) for angle in range(0, 360, 45))
-    return [flat(ring, SUN.light, 0.4), line(dashes, INK, 12), line(dashes, WHITE, 7), inked(circle(x, y, 8), SUN.light, 3)]
-
-
 def assets():
     yield Picture("tifenji1.png", CANVAS, thermometer(*NOZZLE))
     yield Picture("tiwenji2.png", CANVAS, beam(*NOZZLE), thermometer(*NOZZLE, lit=True))
-    yield Picture("ys_ui_fg.png", (100, 100), target(50, 50))
+    yield step_icon("bjb_tiwenji.png", thermometer(-24, -22, 0.43), tone=MINT)
+    yield target_marker("ys_ui_fg.png", 100)
 
     window = box(8, 11, 138, 52, 13)
     yield Picture("wenduxianshi.png", PANEL, read_out(SKY, [flat(window, SCREEN), line(window, SKY.dark, 2)], 14))
