@@ -20,7 +20,7 @@ CoinBar* CoinBar::create(const Style& style, MenuCallback onPlus) {
 CoinBar::CoinBar(const Style& style, MenuCallback onPlus)
     : Sprite("dbar1.png"), style(style), label(PXUtilities::font_gk_number()) {
     addSprite(this, "jinbi.png", {54, height() / 2});
-    addButton(this, {"jia1.png", "jia2.png"}, std::move(onPlus), {style.plusX, style.plusHeight * height()});
+    plus = addButton(this, {"jia1.png", "jia2.png"}, std::move(onPlus), {style.plusX, style.plusHeight * height()});
     place(this, label, {88, height() / 2}, {.z = 3});
     label->setAnchorPoint(anchor::kLeft);
     show(0, 0.8F);

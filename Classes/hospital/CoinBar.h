@@ -28,10 +28,12 @@ class CoinBar final : public engine::Sprite {
     void refresh();
     /// The balance that it shows, or is counting towards.
     const std::string& text() const { return label->getText(); }
+    engine::MenuItem* plusButton() const { return plus; }
 
   private:
     void show(float countSeconds, float roomyScale);
 
     Style style;
     VXImageLabelSpriteFormated* label;
+    engine::MenuItem* plus = nullptr;
 };

@@ -3,53 +3,40 @@
 #include "core/Coins.h"
 #include "core/DesignSize.h"
 #include "core/GameKeys.h"
+#include "hospital/HospitalRules.h"
 #include "hospital/KP_CoinsNotEnoughDialog.h"
 #include "kit_scene/DialogParts.h"
 #include "kit_sprite/DigitFit.h"
-#include "kit_sprite/VXImageLabelSprite.h"
+#include "kit_sprite/NumberLabel.h"
 
 #include <algorithm>
-#include <array>
 
 using namespace engine;
 
 namespace {
 
-/// What it costs to leave level 1, and level 2.
-constexpr std::array kLevelPrices{60, 500};
-constexpr int kLastLevelWithPrice = kLevelPrices.size();
 constexpr int kNoPrice = -1;
 
 constexpr float kPriceRoom = 140;
 constexpr int kShortageZ = 20;
 
-VXImageLabelSprite* numberLabel(int number, const std::string& digits, float space, GlyphAlignment alignment) {
-    auto* label = VXImageLabelSprite::node();
-    label->mapDigits(digits);
-    label->setAnchorPoint(anchor::kLeft);
-    label->setTextWithSpace(std::to_string(number), space, GlyphSource::File, alignment);
-    return label;
-}
-
 } // namespace
 
 bool KP_LevelUpDialog::init() {
-    level = settings().getInt(setting::kHospitalLevel, 1);
+    level = hospital::savedLevel();
     popLayer = addShadedBlocker(this);
     panel = addGrowingPanel(popLayer, "bar.png", kSizeDevice.at(0.5F, 0.45F));
     addCloseButton(panel, CloseSpot::ByPanelSize, handler(this, &KP_LevelUpDialog::closeAlert));
 
     // With nothing left to buy, the dialog shows the last step and no button.
-    addLevelStep(std::clamp(level, 1, kLastLevelWithPrice));
+    addLevelStep(std::min(level, hospital::kTopLevel - 1));
     if (getUpLevelCoinsNum() != kNoPrice) {
         addBuyButton();
     }
     return true;
 }
 
-int KP_LevelUpDialog::getUpLevelCoinsNum() const {
-    return level >= 1 && level <= kLastLevelWithPrice ? kLevelPrices.at(level - 1) : kNoPrice;
-}
+int KP_LevelUpDialog::getUpLevelCoinsNum() const { return hospital::levelUpPrice(level).value_or(kNoPrice); }
 
 void KP_LevelUpDialog::addLevelStep(int from) {
     const float middle = panel->width() / 2;

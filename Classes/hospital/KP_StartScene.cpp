@@ -6,6 +6,8 @@
 #include "core/DesignSize.h"
 #include "core/GameKeys.h"
 #include "core/GameSharedService.h"
+#include "hospital/KP_HallScene.h"
+#include "kit_scene/Motions.h"
 #include "kit_scene/PXAddShortcutSprite.h"
 #include "kit_scene/PXBgLayer.h"
 #include "kit_scene/PXUtilities.h"
@@ -94,7 +96,10 @@ void KP_StartScene::addCornerButtons() {
     privacy->setPosition({privacy->width() / 2, windowSize().height - privacy->height() / 2});
 }
 
-void KP_StartScene::toStart(Ref* /*sender*/) { audio().playEffect(sound::kSubButton); }
+void KP_StartScene::toStart(Ref* /*sender*/) {
+    audio().playEffect(sound::kSubButton);
+    director().replaceScene(KP_HallScene::scene(), kSceneFade);
+}
 
 void KP_StartScene::toMusic(Ref* /*sender*/) {
     audio().playEffect(sound::kSubButton);
