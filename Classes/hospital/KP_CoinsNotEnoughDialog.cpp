@@ -6,6 +6,7 @@
 #include "kit_scene/DialogParts.h"
 #include "kit_scene/PXUtilities.h"
 #include "kit_sprite/DigitFit.h"
+#include "minigame/MiniGameMainPage.h"
 
 using namespace engine;
 
@@ -76,4 +77,7 @@ void KP_CoinsNotEnoughDialog::clickUnlock(Ref* sender) {
     }
 }
 
-void KP_CoinsNotEnoughDialog::clickGetCoins(Ref* sender) { clickClose(sender); }
+void KP_CoinsNotEnoughDialog::clickGetCoins(Ref* sender) {
+    clickClose(sender);
+    director().pushScene(MiniGameMainPage::scene(4, true));
+}

@@ -3,6 +3,7 @@
 #include "core/DesignSize.h"
 #include "core/GameKeys.h"
 #include "kit_scene/DialogParts.h"
+#include "minigame/MiniGameMainPage.h"
 
 using namespace engine;
 
@@ -25,4 +26,7 @@ void KP_PurchaseCoinsLayer::goBack(Ref* /*sender*/) {
     removeFromParent();
 }
 
-void KP_PurchaseCoinsLayer::clickGetCallback(Ref* /*sender*/) { audio().playEffect(sound::kSubButton); }
+void KP_PurchaseCoinsLayer::clickGetCallback(Ref* /*sender*/) {
+    audio().playEffect(sound::kSubButton);
+    director().pushScene(MiniGameMainPage::scene(4, true));
+}

@@ -38,11 +38,8 @@ void MiniGameResult::initResultLayer() {
     addPicture(panel, "hs.png", size.at(0.5F, 0.65F));
     addNumber(panel, "time_", best, size.at(0.5F, 0.55F));
     addCoins(panel);
-
-    // The menu shrinks about the middle of the window, which draws the button up onto the panel.
-    auto* quit = addButton(panel, buttonPictures("quit1.png", "quit2.png"), handler(this, &MiniGameResult::Quit),
-                           size.at(0.5F, -0.1F));
-    quit->parent()->setScale(0.7F);
+    addButton(panel, buttonPictures("quit1.png", "quit2.png"), handler(this, &MiniGameResult::Quit),
+              size.at(0.5F, -0.1F), {.scale = 0.7F});
 }
 
 void MiniGameResult::addCoins(Sprite* panel) {

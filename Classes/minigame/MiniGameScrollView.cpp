@@ -3,7 +3,6 @@
 #include "minigame/MiniGameParts.h"
 
 #include <algorithm>
-#include <cmath>
 
 using namespace engine;
 
@@ -15,6 +14,9 @@ constexpr float kTapSlack = 5;
 constexpr float kHeadroom = 112;
 
 } // namespace
+
+MiniGameScrollView::MiniGameScrollView(Size viewSize, Node* container)
+    : CellGrid(viewSize, container, {kTapSlack, DragGuard::Measure::SinceTouchBegan}) {}
 
 MiniGameScrollView* MiniGameScrollView::createWithSize(Size viewSize, Node* container) {
     auto* view = engine::create<MiniGameScrollView>(viewSize, container);
@@ -35,43 +37,12 @@ Layer* MiniGameScrollView::showPopupScrollViewWithDelegate(MiniGameScrollViewDel
 
 void MiniGameScrollView::reloadData() {
     const Size cell = dataSource->sizeOfCellInScrollView(this) * (windowSize().width / kCellDesignWidth);
-    const int count = dataSource->numberOfCellInScrollView(this);
-    const int columns = dataSource->numberOfCellInARow(this);
-    const int rows = (count + columns - 1) / columns;
-
-    auto* content = Layer::create();
-    content->setSize({width(), (rows + 1) * cell.height});
-    content->setZOrder(-1);
-    setContainer(content);
-    scrolls = content->height() > height();
-
-    // One spare row is shared between the ends. On a tall screen the lower end must not take all of it.
-    const Vec2 margin{0.02F * kMiniGameSizeDevice.width,
-                      std::min(0.2F * kMiniGameSizeDevice.height, cell.height - kHeadroom)};
-    menu = addMenu(content);
-    for (int index = 0; index < count; ++index) {
-        const int row = index / columns;
-        place(menu, dataSource->itemInScrollViewAtIndex(this, index),
-              margin + cell.at(index % columns + 0.5F, rows - row), {.anchor = anchor::kTop});
-    }
-    setContentOffset({0, height() - content->height()});
-}
-
-bool MiniGameScrollView::onTouchBegan(const Touch& touch) {
-    if (!scrolls || !ScrollView::onTouchBegan(touch)) {
-        return false;
-    }
-    dragStart = contentOffset().y;
-    return true;
-}
-
-void MiniGameScrollView::onTouchEnded(const Touch& touch) {
-    ScrollView::onTouchEnded(touch);
-    menu->setEnabled(true);
-}
-
-void MiniGameScrollView::scrollViewDidScroll(ScrollView* /*view*/) {
-    if (isDragging() && std::abs(dragStart - contentOffset().y) > kTapSlack) {
-        menu->setEnabled(false);
-    }
+    // One spare row is shared between the two ends. On a tall screen the lower end must not take all of it.
+    const float footroom = std::min(0.2F * kMiniGameSizeDevice.height, cell.height - kHeadroom);
+    layOutCells({.cellSize = cell,
+                 .cellCount = dataSource->numberOfCellInScrollView(this),
+                 .cellsPerRow = dataSource->numberOfCellInARow(this),
+                 .spareRows = 1,
+                 .shift = {0.02F * kMiniGameSizeDevice.width, footroom}},
+                [this](int index) { return dataSource->itemInScrollViewAtIndex(this, index); });
 }

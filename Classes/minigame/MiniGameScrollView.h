@@ -1,7 +1,6 @@
 #pragma once
 
-#include "widgets/Menu.h"
-#include "widgets/ScrollView.h"
+#include "kit_scene/CellGrid.h"
 
 class MiniGameScrollView;
 
@@ -17,28 +16,21 @@ class MiniGameScrollViewDelegate {
     virtual engine::MenuItem* itemInScrollViewAtIndex(MiniGameScrollView* view, int index) = 0;
 };
 
-/// The hub's grid of buttons, which scrolls up and down. A drag is never taken for a tap.
-class MiniGameScrollView final : public engine::ScrollView, public engine::ScrollViewDelegate {
+/// The hub's grid of games.
+class MiniGameScrollView final : public CellGrid {
   public:
-    using ScrollView::ScrollView;
+    MiniGameScrollView(engine::Size viewSize, engine::Node* container);
 
     static MiniGameScrollView* createWithSize(engine::Size viewSize, engine::Node* container);
     /// Fills the scene on stage with a grid, and answers the layer that holds it.
     static engine::Layer* showPopupScrollViewWithDelegate(MiniGameScrollViewDelegate* source);
 
-    void initScrollView() { setDelegate(this); }
+    void initScrollView() { resetGrid(); }
     void setPXDelegate(MiniGameScrollViewDelegate* source) { dataSource = source; }
     void reloadData();
 
-    bool onTouchBegan(const engine::Touch& touch) override;
-    void onTouchEnded(const engine::Touch& touch) override;
-    void onTouchCancelled(const engine::Touch& touch) override { onTouchEnded(touch); }
-    void scrollViewDidScroll(engine::ScrollView* view) override;
     void scrollViewDidZoom(engine::ScrollView* /*view*/) {}
 
   private:
     MiniGameScrollViewDelegate* dataSource = nullptr;
-    engine::Menu* menu = nullptr;
-    float dragStart = 0;
-    bool scrolls = true;
 };

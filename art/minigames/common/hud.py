@@ -1,0 +1,115 @@
+"""What lies over and under every game: the lawn, the head-up display, the count-down and the tapping finger."""
+
+from kit import *
+from kit.sound import Sound, bell, marimba, mix, pitch, run
+
+FOLDER = "MiniGames/UICommon/"
+FLAG_TONES = (ROSE, SUN, MINT, SKY, CORAL)
+
+
+def bunting(left, right, y, sag, count, ink=0):
+    """A string of little flags that hangs from the height y at both ends."""
+    flags = []
+    for i in range(count):
+        along = (i + 0.5) / count
+        shape, colour = polygon((-17, 0), (17, 0), (0, 38), rounding=4), FLAG_TONES[i % len(FLAG_TONES)].light
+        flag = inked(shape, colour, ink) if ink else flat(shape, pale(colour, 0.25))
+        flags.append(at(left + along * (right - left), y + 4 * sag * along * (1 - along), flag, turn=(0.5 - along) * sag * 1.3))
+    return [line(f"M{left} {y}Q{(left + right) / 2} {y + 2 * sag} {right} {y}", INK if ink else WHITE, 3), flags]
+
+
+def marquee():
+    stars = scatter(16, 14, 640, 80, 64, lambda x, y: flat(star(x, y, 8), WHITE, 0.4))
+    return [gradient(box(0, 0, 640, 100), LILAC.light, pale(LILAC.light, 0.3)), stars, [bunting(x, x + 320, 14, 28, 7, ink=3) for x in (0, 320)]]
+
+
+def lamp_rail(y):
+    """The rim of a bar, 16 high, with a row of fairground lamps."""
+    return [inked(box(-8, y, 656, 16), LILAC.dark, 3), [flat(circle(x, y + 8, 4), pale(SUN.light, 0.3)) for x in range(16, 640, 32)]]
+
+
+def score_bar():
+    """Its lowest 18 units are left clear, for the target to hang in and for games that reach up to it."""
+    return [flat(box(0, 0, 640, 98), INK, 0.12), flat(box(0, 0, 640, 86), CREAM.light), line("M0 1.5H640", width=3), inked(box(-8, 84, 656, 8), LILAC.light, 3)]
+
+
+def alarm_clock(x, y):
+    bells = both_sides(0, at(-19, -23, inked("M-11 3a11 11 0 0 1 22 0z", SUN.light, 3), turn=-38), line("M-15 21l-6 8"))
+    return at(x, y, bells, solid(circle(0, 1, 26), CORAL, shade=(2, 3), ink=3.5), inked(circle(0, 1, 18), WHITE, 2.5), line("M0 -10V1l8 5", width=3.5))
+
+
+def crown(x, y):
+    shape = polygon((-15, 13), (-19, -11), (-8, -1), (0, -16), (8, -1), (19, -11), (15, 13), rounding=2)
+    return at(x, y, solid(shape, SUN, shade=(2, 3), ink=3), flat(circle(0, 5, 3.5), BERRY.light))
+
+
+def goal_flag(x, y, scale=1):
+    """About 36 by 44."""
+    cloth = solid("M-12 -19Q-2 -24 4 -17T18 -16V2Q10 6 4 0T-12 -1z", CORAL, shade=(1, 3), ink=3)
+    return at(x, y, cloth, limb("M-13 -19V18", WOOD, 3, 2), scale=scale)
+
+
+def heading(x, y, icon, word):
+    """A small sign and its word, about 124 by 44 around (x, y)."""
+    return at(x, y, at(-42, 0, icon), lettering(word, 20, 0, 29, INK, outline=None, fit=80))
+
+
+SCORE_HEADING = heading(0, 0, gold_star(0, 1, 19), "Score")
+BEST_HEADING = heading(0, 0, crown(0, 0), "Best")
+
+
+def count_step(words, tone, size):
+    burst = solid(star(130, 130, 128, 12, 0.84), tone, sunburst(130, 130, 130), shade=(6, 8), ink=5)
+    return [burst, lettering(words, 130, 134, size, tone.dark, outline_width=7), lettering(words, 130, 126, size, outline_width=7)]
+
+
+def tap_rings(x, y, colour=WHITE, scale=1):
+    """Where a finger comes down."""
+    return at(x, y, line(circle(0, 0, 24), colour, 6), line(circle(0, 0, 41), colour, 4, 0.65), scale=scale)
+
+
+def lawn():
+    grass = pale(LEAF.light, 0.55)
+    tuft = "M{} {}l-5 -11m9 11v-15m4 15l5 -11"
+    tufts = scatter(30, 400, 700, 660, 132, lambda x, y: line(tuft.format(x + y * 7 % 47, y + x * 3 % 41), pale(LEAF.light, 0.25), 3.5))
+    blooms = ((66, 430), (668, 470), (140, 640), (590, 700), (60, 860), (676, 900), (170, 1000), (350, 985), (540, 1010))
+    pickets = [flat(polygon((x, 282), (x + 12, 266), (x + 24, 282), (x + 24, 340), (x, 340), rounding=4), WHITE) for x in range(8, 720, 44)]
+    return [
+        gradient(box(0, 0, 720, 340), pale(SKY.light, 0.25), pale(SKY.light, 0.75)),
+        cloud(200, 196, 130), cloud(520, 176, 104), tree(70, 330, 210, pale(LEAF, 0.4)), tree(650, 330, 190, pale(ROSE, 0.45)),
+        [bush(x, 334, 170, pale(MINT, 0.1)) for x in (190, 370, 540)],
+        flat(box(0, 296, 720, 10), STEEL.light), pickets,
+        gradient("M0 336Q360 312 720 336V1080H0z", pale(grass, 0.25), grass),
+        [line(f"M-40 {y}Q360 {y - 50} 760 {y}", WHITE, 70, 0.16) for y in range(450, 1100, 160)],
+        tufts, [flower(x, y, 13, (WHITE, pale(ROSE.light, 0.4), pale(LILAC.light, 0.3))[i % 3]) for i, (x, y) in enumerate(blooms)],
+    ]
+
+
+def edge_buttons(normal, pressed, size, margin, tone, *face, radius=1000):
+    """A button with clear room to its left and right, for layouts that push its canvas against an edge."""
+    key = (size[0] - 2 * margin, size[1])
+    return [
+        Picture(FOLDER + name, size, at(margin, 0, button(key, tone, face, pressed=down, radius=radius)))
+        for name, down in ((normal, False), (pressed, True))
+    ]
+
+
+def assets():
+    yield Picture(FOLDER + "gamebg.png", BACKDROP, lawn())
+    yield Picture(FOLDER + "ui_ad.png", (640, 100), marquee())
+    yield Picture(FOLDER + "gamebar1.png", (640, 110), score_bar())
+    yield from edge_buttons("pause1.png", "pause2.png", (100, 80), 12, SKY, signed((76, 76), glyph.PAUSE))
+    yield Picture(FOLDER + "clock.png", (84, 72), alarm_clock(48, 36))
+    yield Picture(FOLDER + "sc.png", (128, 44), at(64, 22, SCORE_HEADING))
+    yield Picture(FOLDER + "hs.png", (128, 44), at(64, 22, BEST_HEADING))
+    yield Picture(FOLDER + "targetbar.png", (280, 96), solid(box(3, 26, 274, 62, 31), CREAM, shade=(0, 5)), both_sides(140, goal_flag(38, 56)))
+    yield from digits(FOLDER + "time_{}.png", (32, 42))
+
+    for name, words, tone, size in (("daojishi_3", "3", CORAL, 190), ("daojishi_2", "2", SUN, 190), ("daojishi_1", "1", SKY, 190), ("GO", "Go!", LEAF, 110)):
+        yield Picture(f"{FOLDER}{name}.png", (260, 260), count_step(words, tone, size))
+    yield Picture(FOLDER + "shouzhi1.png", (240, 280), tap_rings(96, 76, scale=1.2), pointing_hand(98, 84, 1.6, -8))
+    yield Picture(FOLDER + "shouzhi2.png", (240, 280), tap_rings(96, 76, scale=1.5), pointing_hand(96, 76, 1.54, -8))
+
+    yield Sound("Common_countdown.mp3", marimba(pitch("G5"), 0.35))
+    yield Sound("Common_countdown_go.mp3", mix((0, run(marimba, "C5 E5 G5", 0.05)), (0.15, bell(pitch("C6"), 0.7))))
+    yield Sound("counter.mp3", marimba(pitch("D6"), 0.12))
