@@ -8,6 +8,7 @@ The sound kit is apart, in `kit.sound`.
 from . import glyph
 from .faces import *
 from .files import *
+from .fonts import *
 from .paint import *
 from .palette import *
 from .particles import *

@@ -1,0 +1,8 @@
+"""What the engine's system-font labels are set in."""
+
+from kit import *
+
+
+def assets():
+    yield outline_font("fonts/system.ttf", CAPTION_FONT)
+    yield outline_font("fonts/fallback.ttc", "WenQuanYi Micro Hei")
