@@ -2,6 +2,7 @@
 
 # Designated initialisers leave fields out on purpose, and GCC 12 sees overlaps in std::string that are not there.
 add_compile_options(-Wall -Wextra -Wpedantic -Woverloaded-virtual -Werror -Wno-missing-field-initializers -Wno-restrict)
+add_compile_options(-fno-semantic-interposition)
 
 if(STORK_SANITIZE)
     set(sanitizers -fsanitize=address,undefined,float-cast-overflow -fno-sanitize-recover=all)

@@ -2,6 +2,7 @@
 
 #include "Engine.h"
 #include "app/Runtime.h"
+#include "bridge/AppConfig.h"
 #include "bridge/ZQAD.h"
 #include "bridge/ZQSpread.h"
 #include "core/DesignSize.h"
@@ -67,6 +68,8 @@ SurfaceFormat GameApplication::surfaceFormat() const {
 bool GameApplication::onLaunch() {
     ZQAD::cacheInterstritial();
     ZQSpread::saveStartGameFlurryEvent();
+    AppConfig::getInstance()->doGetConfig(ZQSpread::getAppVersion());
+    CustomCBData::setInstalledChecker(WeakListener::checkAppIsInstall);
     weakListener = WeakListener::create();
     startBonusClockAtFirstLaunch();
     forgetMiniGameRun();
@@ -94,6 +97,7 @@ void GameApplication::onEnterForeground() {
     postNotification(notification::kShareButtonEnable);
     logLine("---applicationWillEnterForeground");
     showAddShortcutDialog();
+    weakListener->refreshConfig();
 }
 
 void GameApplication::showAddShortcutDialog() const {

@@ -1,6 +1,7 @@
 #include "Launch.h"
 
 #include "DesktopHost.h"
+#include "bridge/AppConfigAux.h"
 #include "core/GameApplication.h"
 #include "screens/Screens.h"
 
@@ -41,6 +42,7 @@ std::unique_ptr<engine::Runtime> launchGame(const Options& options, const ViewFa
                                .seed = options.seed,
                                .startTime = options.startTime},
         std::move(view));
+    AppConfigAux::getInstance()->setOrigin(options.configOrigin);
     if (!runtime->launch(std::move(application))) {
         throw std::runtime_error("the game did not start");
     }

@@ -3,6 +3,7 @@
 #include "Engine.h"
 #include "hospital/KP_StartScene.h"
 #include "kit_scene/PXAddShortcut.h"
+#include "kit_scene/PXAutoWarnVideo.h"
 
 #include <algorithm>
 
@@ -32,6 +33,7 @@ const Screen* findScreen(const std::string& name) {
 
 void openScreen(const Screen& screen) {
     PXAddShortcut::getInstance()->onRemoveDialog();
+    PXAutoWarnVideo::getInstance()->removeWarn();
     while (director().sceneCount() > 1) {
         director().popScene();
     }

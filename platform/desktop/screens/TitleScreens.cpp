@@ -1,5 +1,6 @@
 #include "Engine.h"
 #include "kit_scene/PXAddShortcut.h"
+#include "kit_scene/PXAutoWarnVideo.h"
 #include "kit_scene/PXMoreAppsSprite.h"
 #include "screens/Screens.h"
 
@@ -9,6 +10,7 @@ namespace {
 const ScreenFamily kTitleScreens{
     {"KP_StartScene", [] {}},
     {"PXAddShortcutLayer", [] { PXAddShortcut::getInstance()->showDialog(true); }},
+    {"PXAutoWarnVideo", [] { PXAutoWarnVideo::getInstance()->showWarnVideo(); }},
     {"PXMoreAppsSprite", [] { showOnTop(PXMoreAppsSprite::create())->setPosition(engine::windowSize().centre()); }},
 };
 

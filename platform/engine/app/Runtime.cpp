@@ -13,6 +13,7 @@
 #include "storage/Settings.h"
 
 #include <cassert>
+#include <shared_mutex>
 
 namespace engine {
 
@@ -32,6 +33,14 @@ namespace {
 Runtime* currentRuntime = nullptr;
 Runtime::Services* currentServices = nullptr;
 
+std::shared_mutex runningMutex;
+bool running = false;
+
+void setRunning(bool now) {
+    const std::scoped_lock lock(runningMutex);
+    running = now;
+}
+
 /// Whatever a call from the host leaves without an owner is destroyed when that call ends, and no sooner.
 struct HostCallScope {
     HostCallScope() = default;
@@ -50,6 +59,13 @@ Scheduler& scheduler() { return currentServices->scheduler; }
 Input& input() { return currentServices->input; }
 Director& director() { return currentServices->director; }
 
+void whileRunning(const std::function<void()>& work) {
+    const std::shared_lock lock(runningMutex);
+    if (running) {
+        work();
+    }
+}
+
 Runtime::Runtime(const RuntimeOptions& options, std::unique_ptr<View> view)
     : options_(options), view_(std::move(view)) {
     assert(!currentRuntime);
@@ -59,9 +75,11 @@ Runtime::Runtime(const RuntimeOptions& options, std::unique_ptr<View> view)
     services_ = std::make_unique<Services>(options);
     currentRuntime = this;
     currentServices = services_.get();
+    setRunning(true);
 }
 
 Runtime::~Runtime() {
+    setRunning(false);
     // The game goes first, while the services that its destructors may use are still there.
     director().clear();
     application_.reset();

@@ -5,6 +5,7 @@
 #include "input/Events.h"
 
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <optional>
 
@@ -75,5 +76,8 @@ class Runtime {
 };
 
 Runtime& runtime();
+
+/// For other threads: runs `work` if there is a runtime, which is not shut down until the work is done.
+void whileRunning(const std::function<void()>& work);
 
 } // namespace engine

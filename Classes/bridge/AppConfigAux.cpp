@@ -1,0 +1,135 @@
+#include "bridge/AppConfigAux.h"
+
+#include "base/Entropy.h"
+#include "base/Log.h"
+
+using namespace engine;
+
+namespace {
+
+constexpr const char* kPlatformWord = "android"; // The server also knows "amazon".
+constexpr const char* kConfigPath = "/plimbark/projconfig/test";
+constexpr const char* kListPath = "/plimbark/ccbconfig/configqv";
+
+constexpr int kQuietSeconds = 90;
+constexpr float kRetrySeconds = 45;
+constexpr int kMostAttempts = 3;
+
+/// A reply ends its request's wait, whatever it holds.
+template <class Callback>
+Callback takePending(std::map<HttpRequestId, Callback>& pending, const HttpResponse& response) {
+    auto entry = pending.extract(response.request);
+    return entry ? std::move(entry.mapped()) : nullptr;
+}
+
+} // namespace
+
+std::string AppConfigAux::configBaseUrl() const {
+    return (origin.empty() ? "http://" STORK_CONFIG_HOST : origin) + kConfigPath;
+}
+
+std::string AppConfigAux::getAppConfigVersionURL() const {
+    return format("%s/%s/config/%s.ver.json", configBaseUrl().c_str(), kPlatformWord, appVersion.c_str());
+}
+
+std::string AppConfigAux::getAppConfigURL() const {
+    return format("%s/%s/config/%s.json", configBaseUrl().c_str(), kPlatformWord, appVersion.c_str());
+}
+
+std::string AppConfigAux::getCustomCBConfigURL(const std::string& listVersion) const {
+    const std::string base = (origin.empty() ? "https://" STORK_CONFIG_HOST : origin) + kListPath;
+    // The version is the server's word, and must not be able to steer the request.
+    return format("%s/%s/%s.json", base.c_str(), kPlatformWord, encodePathSegment(listVersion).c_str());
+}
+
+void AppConfigAux::refreshConfig() {
+    requestCount = 0;
+    if (currentTime() - lastRequestTime > kQuietSeconds) {
+        unschedule(&AppConfigAux::doRefreshConfig);
+        doRefreshConfig(0);
+    }
+}
+
+void AppConfigAux::doRefreshConfig(float /*seconds*/) {
+    if (requestCount >= kMostAttempts) {
+        return;
+    }
+    ++requestCount;
+    lastRequestTime = currentTime();
+    requestWebAppConfigVersion(handler(this, &AppConfigAux::fetchConfigIfNew));
+    requestWebCustomCBConfig(getLocalAppConfigData().ccbVersion,
+                             [this](const CustomCBDatas& entries, const std::string& text) {
+                                 for (const CustomCBData& entry : entries) {
+                                     entry.getLocalImagePath(); // Starts the download of a missing picture.
+                                 }
+                                 setLocalCustomCBDatas(entries, text);
+                             });
+}
+
+void AppConfigAux::fetchConfigIfNew(const std::string& remoteVersion) {
+    const std::string localVersion = getLocalAppConfigVersion();
+    logLine(
+        format("线上配置版本: %s, 本地配置版本: %s", remoteVersion.c_str(), localVersion.c_str())); // Online, local.
+    if (remoteVersion == localVersion) {
+        return;
+    }
+    requestWebAppConfig([this, remoteVersion](const AppConfigData& data, const std::string& text) {
+        setLocalAppConfigVersion(remoteVersion);
+        setLocalAppConfigData(data, text);
+        requestWebCustomCBConfig(data.ccbVersion, handler(this, &AppConfigAux::setLocalCustomCBDatas));
+    });
+}
+
+void AppConfigAux::requestWebAppConfigVersion(VersionCallback callback) {
+    const auto request = httpGet(getAppConfigVersionURL(), handler(this, &AppConfigAux::webAppConfigVersionCallback));
+    versionCallbacks[request] = std::move(callback);
+}
+
+void AppConfigAux::requestWebAppConfig(ConfigCallback callback) {
+    const auto request = httpGet(getAppConfigURL(), handler(this, &AppConfigAux::webAppConfigCallback));
+    configCallbacks[request] = std::move(callback);
+}
+
+void AppConfigAux::requestWebCustomCBConfig(const std::string& listVersion, CustomCBCallback callback) {
+    const auto request =
+        httpGet(getCustomCBConfigURL(listVersion), handler(this, &AppConfigAux::webCustomCBConfigCallback));
+    customCBCallbacks[request] = std::move(callback);
+}
+
+void AppConfigAux::webAppConfigVersionCallback(const HttpResponse& response) {
+    const auto callback = takePending(versionCallbacks, response);
+    const std::string text = getResponseResult(response);
+    if (!isUsable(text)) {
+        scheduleOnce(&AppConfigAux::doRefreshConfig, kRetrySeconds);
+    } else if (const auto version = parseVersion(text); version && callback) {
+        callback(*version);
+    }
+}
+
+void AppConfigAux::webAppConfigCallback(const HttpResponse& response) {
+    const auto callback = takePending(configCallbacks, response);
+    const std::string text = getResponseResult(response);
+    if (AppConfigData data; parseAppConfig(text, data) && callback) {
+        callback(data, text);
+    }
+}
+
+void AppConfigAux::webCustomCBConfigCallback(const HttpResponse& response) {
+    const auto callback = takePending(customCBCallbacks, response);
+    const std::string text = getResponseResult(response);
+    if (isUsable(text) && callback) {
+        CustomCBDatas entries;
+        parseCustomCBConfig(text, entries); // A document without entries is how the server withdraws them all.
+        callback(entries, text);
+    }
+}
+
+std::string AppConfigAux::getResponseResult(const HttpResponse& response) {
+    logLine(format("HTTP Status Code: %ld, tag = %s", response.status, ""));
+    if (!response.succeeded || response.status != 200) {
+        logLine("network data read fail!");
+        logLine(format("error buffer: %s", response.error.c_str()));
+        return {};
+    }
+    return response.body;
+}
