@@ -3,6 +3,7 @@
 #include "Engine.h"
 #include "core/DesignSize.h"
 #include "core/GameKeys.h"
+#include "hospital/KP_HallScene.h"
 #include "kit_scene/PXBgLayer.h"
 
 using namespace engine;
@@ -41,4 +42,7 @@ void KP_SelectLevelTipLayer::clickStart(Ref* /*sender*/) {
 
 void KP_SelectLevelTipLayer::goStart(float /*seconds*/) {}
 
-void KP_SelectLevelTipLayer::goBack(Ref* /*sender*/) { audio().playEffect(sound::kSubButton); }
+void KP_SelectLevelTipLayer::goBack(Ref* /*sender*/) {
+    audio().playEffect(sound::kSubButton);
+    director().replaceScene(KP_HallScene::scene());
+}

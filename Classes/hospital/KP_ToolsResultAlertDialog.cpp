@@ -4,7 +4,9 @@
 #include "core/DesignSize.h"
 #include "core/GameKeys.h"
 #include "core/GameSharedService.h"
+#include "hospital/KP_HallScene.h"
 #include "kit_scene/DialogParts.h"
+#include "kit_scene/Motions.h"
 #include "kit_scene/PXUtilities.h"
 #include "kit_sprite/DigitFit.h"
 
@@ -106,4 +108,5 @@ void KP_ToolsResultAlertDialog::scrollViewMoveEndCallback() { setTouchMode(Touch
 void KP_ToolsResultAlertDialog::removeScrollView(Ref* /*sender*/) {
     audio().playEffect(sound::kSubButton);
     coins::announce();
+    director().replaceScene(KP_HallScene::scene(), kSceneFade);
 }
