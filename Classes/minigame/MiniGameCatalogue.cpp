@@ -1,7 +1,11 @@
 #include "minigame/MiniGameCatalogue.h"
 
 #include "Engine.h"
+#include "minigames/bird_fly/MiniGameBirdFlyScene.h"
+#include "minigames/break_out/MiniGameBreakOutScene.h"
 #include "minigames/find_diff/MiniGameFindDiffScene.h"
+#include "minigames/jump/MiniGameJumpScene.h"
+#include "minigames/jump_ladder/MiniGameJumpLadderScene.h"
 
 #include <algorithm>
 
@@ -10,6 +14,10 @@ using namespace engine;
 namespace {
 
 constexpr std::array kMiniGames{
+    MiniGameEntry{kJumpLadderGame, "MiniGameJumpLadderScene", &MiniGameJumpLadderScene::scene},
+    MiniGameEntry{kBirdFlyGame, "MiniGameBirdFlyScene", &MiniGameBirdFlyScene::scene},
+    MiniGameEntry{kJumpGame, "MiniGameJumpScene", &MiniGameJumpScene::scene},
+    MiniGameEntry{kBreakOutGame, "MiniGameBreakOutScene", &MiniGameBreakOutScene::scene},
     MiniGameEntry{kFindDiffGame, "MiniGameFindDiffScene", &MiniGameFindDiffScene::scene},
 };
 

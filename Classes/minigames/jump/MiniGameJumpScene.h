@@ -1,0 +1,28 @@
+#pragma once
+
+#include "minigame/MiniGameRun.h"
+#include "minigames/jump/JumpGameLayer.h"
+
+/// Jump: tilt the device to bounce from platform to platform. The score is the greatest height reached.
+class MiniGameJumpScene final : public MiniGameRun {
+  public:
+    static engine::Scene* scene();
+    static MiniGameJumpScene* create() { return engine::create<MiniGameJumpScene>(); }
+
+    MiniGameJumpScene() : MiniGameRun(kJumpGame) {}
+
+    bool init() override;
+    void update(float seconds) override;
+    void goStart() override;
+
+    /// Brings the backgrounds in line with the world.
+    void scrollScenery();
+
+  private:
+    void addBackgrounds();
+    bool beatsBest(int points, int bestSoFar) const override { return points >= bestSoFar; }
+
+    engine::Sprite* repeatingBackground = nullptr;
+    engine::Sprite* startBackground = nullptr;
+    JumpGameLayer* world = nullptr;
+};
