@@ -15,11 +15,12 @@ void advance(Action& action) {
 }
 
 void advance(Timer& timer) {
-    if (!timer.isActive() || !timer.actor->isTicking() || ++timer.elapsed < timer.interval) {
+    constexpr Ticks kRoundingSlack = 1e-4; // Fractions of a tick do not add up exactly.
+    if (!timer.isActive() || !timer.actor->isTicking() || ++timer.elapsed + kRoundingSlack < timer.interval) {
         return;
     }
     const Ticks period = std::max(timer.interval, Ticks{1});
-    timer.elapsed = std::fmod(timer.elapsed, period);
+    timer.elapsed = std::fmod(timer.elapsed + kRoundingSlack, period) - kRoundingSlack;
     Actor* actor = timer.actor;
     if (!timer.repeats) {
         timer.actor = nullptr; // Before the call, so that the call can schedule it afresh.
