@@ -40,19 +40,29 @@ def round_collar(outfit):
 
 
 def sailor_collar(outfit):
-    flap = solid("M0 136L-28 102L-56 112Q-42 142 0 148z", SNOW, line("M-47 112Q-36 134 -6 140", outfit.top.dark, 3), shade=(0, 3), ink=3.5)
+    flap = solid(
+        "M0 126Q-20 120 -28 102L-56 112Q-42 142 0 148z",
+        SNOW,
+        line("M-47 112Q-36 134 -6 140", outfit.top.dark, 3),
+        shade=(0, 3),
+        ink=3.5,
+    )
     tie = solid("M0 144L-20 164L-7 170z", outfit.trim, shade=(0, 3), ink=3)
     return [both_sides(0, flap, tie), inked(circle(0, 145, 7), outfit.trim.light, 3)]
 
 
 def beads(_outfit):
     tones = (CORAL, MINT, SNOW)
-    return [inked(circle(*polar(0, 96, 38, 180 + 15 * i), 6), tones[abs(i) % 3].light, 2.5) for i in (-5, 5, -4, 4, -3, 3, -2, 2, -1, 1, 0)]
+    outside_in = sorted(range(-5, 6), key=abs, reverse=True)
+    return [inked(circle(*polar(0, 96, 38, 180 + 15 * i), 6), tones[abs(i) % 3].light, 2.5) for i in outside_in]
 
 
 def scalloped_collar(outfit):
     scallops = [circle(*polar(0, 96, 42, angle), 10) for angle in range(114, 247, 22)]
-    return [[solid(scallop, outfit.trim, shade=(0, 3), ink=3) for scallop in scallops], limb(arc(0, 96, 33, 104, 256), outfit.trim, 7, 3)]
+    return [
+        [solid(scallop, outfit.trim, shade=(0, 3), ink=3) for scallop in scallops],
+        limb(arc(0, 96, 33, 104, 256), outfit.trim, 7, 3),
+    ]
 
 
 def tied_collar(outfit):
@@ -118,7 +128,11 @@ def sash(outfit, path, knot):
 
 
 def shoe(tone, x, y):
-    return at(x, y, solid("M-22 -8Q0 2 22 -8C34 14 26 28 0 28C-26 28 -34 14 -22 -8z", tone, shade=(3, 5)), inked(circle(0, 4, 7), WHITE, 3))
+    return at(
+        x, y,
+        solid("M-22 -8Q0 2 22 -8C34 14 26 28 0 28C-26 28 -34 14 -22 -8z", tone, shade=(3, 5)),
+        inked(circle(0, 4, 7), WHITE, 3),
+    )
 
 
 # Seated. The rooms' tools land on her chest (38, 172), her belly (12, 286) and her outstretched arm (-176, 290).
@@ -218,7 +232,9 @@ def expecting(mother):
         flat(ellipse(-10, 230, 58, 38), WHITE, 0.2),
         shine("M-58 232Q-52 210 -32 202", 7, 0.6),
     ]
-    cradling = arm(mother.skin, ((-62, 136, 18), (-88, 180, 17.5), (-105, 218, 16), (-96, 248, 14.5), (-72, 268, 11)), -68, hand_size=0.85)
+    cradling = arm(
+        mother.skin, ((-62, 136, 18), (-88, 180, 17.5), (-105, 218, 16), (-96, 248, 14.5), (-72, 268, 11)), -68, hand_size=0.85
+    )
     return [
         dress(mother, skirt, roundness),
         sash(outfit, "M-63 185Q0 172 63 185", (0, 180)),
@@ -229,29 +245,22 @@ def expecting(mother):
 
 def swaddled_baby(mother):
     """Asleep, with its head at the origin and its feet to the right."""
-    wrap = Tone(CREAM.light, CREAM.dark)
     stars = scatter(30, -30, 110, 70, 24, lambda x, y: flat(star(x, y, 6), mother.outfit.top.light))
     face = [
         solid(circle(0, 0, 34), mother.skin, shade=(3, 3), ink=3.5),
         line("M0 -33c-10 4 -9 15 0 13c5 -2 3 -7 0 -6", mother.hair.light, 4),
         little_face(0, 4, 50, asleep=True),
     ]
-    return [
-        solid("M-46 0C-46 -52 20 -54 50 -38C90 -36 138 -24 138 6C138 40 60 50 0 46C-28 44 -46 26 -46 0z", wrap, stars, line("M34 -40Q46 10 96 40", width=3)),
-        at(0, 0, face, turn=-32),
-    ]
+    wrap = "M-46 0C-46 -52 20 -54 50 -38C90 -36 138 -24 138 6C138 40 60 50 0 46C-28 44 -46 26 -46 0z"
+    return [solid(wrap, CREAM, stars, line("M34 -40Q46 10 96 40", width=3)), at(0, 0, face, turn=-32)]
 
 
 def with_baby(mother):
     skirt = "M-62 180C-76 240 -96 330 -104 388Q0 420 104 388C96 330 76 240 62 180z"
-    upper_arm = merged(tapered((-62, 136, 18), (-86, 182, 17.5), (-99, 228, 16)), mother.skin, shade=(3, 4), ink=3.5)
-    elbow = line("M-94.5 208L-98.5 226", mother.skin.light, 29)  # Hides the seam between upper arm and forearm.
     return [
         dress(mother, skirt),
-        both_sides(0, upper_arm),
+        at(-30, 202, swaddled_baby(mother), turn=8),
+        arm(mother.skin, ((-62, 136, 18), (-88, 180, 17), (-99, 224, 16), (-76, 256, 15), (-36, 262, 11)), -98, hand_size=0.85),
+        arm(mother.skin, ((62, 136, 18), (88, 180, 17), (106, 220, 16), (100, 250, 14), (76, 260, 11)), 110, -1, 0.85),
         standing_sleeves(mother.outfit),
-        at(-38, 196, swaddled_baby(mother), turn=10),
-        arm(mother.skin, ((-99, 228, 16), (-72, 252, 15), (-34, 258, 11)), -98, hand_size=0.85),
-        arm(mother.skin, ((99, 228, 16), (90, 248, 14), (72, 256, 11)), 112, thumb=-1, hand_size=0.85),
-        both_sides(0, elbow),
     ]

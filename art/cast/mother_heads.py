@@ -4,7 +4,10 @@ from typing import Callable, NamedTuple
 
 from kit import *
 
-FACE = "M-86 -14C-86 -76 -50 -100 0 -100C50 -100 86 -76 86 -14C88 20 82 42 64 60C46 77 22 84 0 84C-22 84 -46 77 -64 60C-82 42 -88 20 -86 -14z"
+FACE = (
+    "M-86 -14C-86 -76 -50 -100 0 -100C50 -100 86 -76 86 -14C88 20 82 42 64 60"
+    "C46 77 22 84 0 84C-22 84 -46 77 -64 60C-82 42 -88 20 -86 -14z"
+)
 EYE_X, BROW_Y, MOUTH_Y = 42, -31, 50
 
 
@@ -40,7 +43,9 @@ def long_waves(mother):
         "M0 -120C70 -122 108 -76 108 -16C108 20 126 40 122 72C119 96 134 112 126 138C118 164 90 170 66 160H-66"
         "C-90 170 -118 164 -126 138C-134 112 -119 96 -122 72C-126 40 -108 20 -108 -16C-108 -76 -70 -122 0 -120z"
     )
-    waves = both_sides(0, strands(mother, "M-102 38C-112 62 -100 80 -108 104C-113 120 -112 132 -104 144M-84 70C-88 90 -84 104 -90 122"))
+    waves = both_sides(
+        0, strands(mother, "M-102 38C-112 62 -100 80 -108 104C-113 120 -112 132 -104 144M-84 70C-88 90 -84 104 -90 122")
+    )
     return solid(mane, mother.hair, flat(ellipse(0, 100, 70, 80), mother.hair.dark), waves, shade=(8, 8))
 
 
@@ -62,13 +67,17 @@ def daisy(_mother):
 
 
 def gathered(mother):
-    return solid("M0 -120C66 -120 104 -78 104 -18C104 20 104 56 84 76Q40 84 0 70Q-50 76 -76 52C-98 34 -104 10 -104 -18C-104 -78 -66 -120 0 -120z", mother.hair)
+    nape = "C104 20 104 56 84 76Q40 84 0 70Q-50 76 -76 52C-98 34 -104 10 -104 -18"
+    return solid(f"M0 -120C66 -120 104 -78 104 -18{nape}C-104 -78 -66 -120 0 -120z", mother.hair)
 
 
 def parted_fringe(mother):
     half = "M0 -78C-14 -50 -44 -44 -66 -42C-78 -30 -82 -12 -85 8C-116 -30 -96 -122 0 -120z"
     band = "M-101 -42C-92 -124 92 -124 101 -42L94 -30C78 -104 -78 -104 -94 -30z"
-    bow = [both_sides(0, solid("M0 0C-10 -22 -34 -24 -32 -2C-34 20 -10 18 0 0z", SKY, shade=(0, 4))), inked(circle(0, 0, 8), SKY.dark, 3.5)]
+    bow = [
+        both_sides(0, solid("M0 0C-10 -22 -34 -24 -32 -2C-34 20 -10 18 0 0z", SKY, shade=(0, 4))),
+        inked(circle(0, 0, 8), SKY.dark, 3.5),
+    ]
     return [
         both_sides(0, solid(half, mother.hair, shade=(0, 6)), strands(mother, "M-14 -78C-26 -62 -46 -58 -68 -54")),
         gleam(mother, "M-58 -104Q-44 -113 -24 -113"),
@@ -112,7 +121,10 @@ def headscarf(mother):
 
 
 def bob_and_bun(mother):
-    bob = "M0 -116C68 -116 104 -76 106 -16C108 20 116 52 104 76C92 98 62 98 44 90H-44C-62 98 -92 98 -104 76C-116 52 -108 20 -106 -16C-104 -76 -68 -116 0 -116z"
+    bob = (
+        "M0 -116C68 -116 104 -76 106 -16C108 20 116 52 104 76C92 98 62 98 44 90H-44"
+        "C-62 98 -92 98 -104 76C-116 52 -108 20 -106 -16C-104 -76 -68 -116 0 -116z"
+    )
     return [
         solid(ellipse(0, -124, 42, 31), mother.hair, strands(mother, "M-16 -112Q-20 -136 -4 -150M12 -112Q22 -128 14 -148")),
         gleam(mother, "M-30 -130Q-27 -140 -18 -144"),
@@ -122,7 +134,10 @@ def bob_and_bun(mother):
 
 
 def straight_fringe(mother):
-    edge = "M-86 6C-82 -14 -78 -32 -72 -44Q-52 -50 -34 -50L-28 -66L-22 -51Q10 -53 36 -50L42 -62L46 -49Q60 -48 72 -44C78 -32 82 -14 86 6"
+    edge = (
+        "M-86 6C-82 -14 -78 -32 -72 -44Q-52 -50 -34 -50L-28 -66L-22 -51Q10 -53 36 -50L42 -62L46 -49Q60 -48 72 -44"
+        "C78 -32 82 -14 86 6"
+    )
     return [
         flat(edge + "C108 -40 84 -106 0 -106C-84 -106 -108 -40 -86 6z", mother.hair.light),
         line(edge),
@@ -206,7 +221,13 @@ def laughing_mouth(mother):
 def puffing_mouth(mother):
     """She breathes out through round lips: effort rather than pain."""
     shape = ellipse(0, 4, 9, 10)
-    return at(0, MOUTH_Y, line(shape, mother.lips, 8), flat(shape, MOUTH), clip(shape, flat(ellipse(0, 13, 8, 6), ROSE.light)), line(shape, width=2.5))
+    return at(
+        0, MOUTH_Y,
+        line(shape, mother.lips, 8),
+        flat(shape, MOUTH),
+        clip(shape, flat(ellipse(0, 13, 8, 6), ROSE.light)),
+        line(shape, width=2.5),
+    )
 
 
 EXPRESSIONS = {

@@ -51,7 +51,13 @@ MOTHERS = (
 def figure(mother, body, expression=None):
     """Her head and hair on a body. Without an expression the face is left bare."""
     hairdo = mother.hairdo
-    return [hairdo.behind(mother), body, hairdo.over_shoulder(mother), heads.bare_head(mother), expression and heads.features(mother, expression)]
+    return [
+        hairdo.behind(mother),
+        body,
+        hairdo.over_shoulder(mother),
+        heads.bare_head(mother),
+        expression and heads.features(mother, expression),
+    ]
 
 
 def portrait(mother, x, y, scale=1, expression="happy"):

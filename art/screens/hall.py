@@ -2,7 +2,7 @@
 
 from typing import Callable, NamedTuple
 
-from cast.stork import bundle, nurse_cap
+from cast.stork import bundle
 from kit import *
 
 # The side walls run back to the middle one, so their feet climb the picture by this much towards the corner.
@@ -10,7 +10,7 @@ SIDE_WALL, CORNER_RISE = (184, 660), 78
 MIDDLE_WALL = (400, 460)
 SIDE_DOOR, MIDDLE_DOOR = (136, 276), (236, 358)
 GLOW_MARGIN = 24
-WALL, PANELLING = Tone("#FFF3DC", "#FCE8C8"), pale(LILAC, 0.5)
+WALL, PANELLING = "#FFF3DC", pale(LILAC, 0.5)
 
 
 # The emblems fit a circle of radius 50 about the origin.
@@ -25,7 +25,7 @@ def stethoscope():
 
 
 def new_arrival():
-    return [bundle(0, -42, 0.46), sparkle(-36, -24, 9, SUN.dark), sparkle(35, -26, 7, SUN.dark)]
+    return [bundle(0, -38, 0.43), sparkle(-36, -24, 9, SUN.dark), sparkle(35, -26, 7, SUN.dark)]
 
 
 def baby_things():
@@ -49,7 +49,8 @@ def side_arch(inset):
     """The left door's outline. Its foot follows the foot of the wall."""
     left, right, top = 6 + inset, 130 - inset, 4 + inset
     slope = CORNER_RISE / SIDE_WALL[0]
-    return f"M{left} {274 - slope * inset:g}V66C{left} {top - 20 + inset / 3:g} {right} {top - 14 + inset / 3:g} {right} 70V{274 - slope * (124 - inset):g}z"
+    arch = f"C{left} {top - 20 + inset / 3:g} {right} {top - 14 + inset / 3:g} {right} 70"
+    return f"M{left} {274 - slope * inset:g}V66{arch}V{274 - slope * (124 - inset):g}z"
 
 
 def middle_arch(inset):
@@ -76,7 +77,13 @@ def side_door(room, is_open):
         return [frame, lit_room(leaf, room.tone, 190), at(82, 124, room.emblem(), scale=0.66), swung]
     kick_plate = flat("M0 244L136 186V276H0z", room.tone.dark)
     handle = [inked(circle(102, 168, 8), SUN.light, 3), shine("M99 166l2 -2", 3)]
-    return [frame, solid(leaf, room.tone, kick_plate, ink=3), porthole(68, 116, 25, 28, room.motif), handle, shine("M28 84V68Q30 46 46 36", 5)]
+    return [
+        frame,
+        solid(leaf, room.tone, kick_plate, ink=3),
+        porthole(68, 116, 25, 28, room.motif),
+        handle,
+        shine("M28 84V68Q30 46 46 36", 5),
+    ]
 
 
 def middle_door(room, is_open):
@@ -85,9 +92,15 @@ def middle_door(room, is_open):
     if is_open:
         swung = solid("M17 355V83Q18 50 52 56V330z", room.tone, shade=(6, 0), ink=3)
         return [frame, lit_room(opening, room.tone, 290), at(118, 150, room.emblem(), scale=1.2), both_sides(118, swung)]
-    leaf = [porthole(68, 134, 27, 27, room.motif), inked(box(98, 196, 10, 48, 5), SUN.light, 3)]
+    leaf = [porthole(68, 172, 27, 27, room.motif), inked(box(98, 222, 10, 48, 5), SUN.light, 3)]
     kick_plate = flat(box(0, 306, 236, 52), room.tone.dark)
-    return [frame, solid(opening, room.tone, kick_plate, ink=3), line("M118 16V355", width=3), both_sides(118, leaf), shine("M32 90Q32 44 72 32", 6)]
+    return [
+        frame,
+        solid(opening, room.tone, kick_plate, ink=3),
+        line("M118 16V355", width=3),
+        both_sides(118, leaf),
+        shine("M32 90Q32 44 72 32", 6),
+    ]
 
 
 class Room(NamedTuple):
@@ -109,16 +122,21 @@ ROOMS = (
 
 
 def halo(outline):
-    return [[line(outline, SUN.light, width, 0.3) for width in (44, 32, 20)], line(outline, SUN.light, 11), line(outline, WHITE, 4)]
+    return [[line(outline, SUN.light, width, 0.45) for width in (46, 34, 24)], line(outline, SUN.dark, 14), line(outline, WHITE, 4)]
 
 
-def sign(room):
-    return [solid(box(3, 3, 114, 90, 30), room.tone, shade=(0, 5)), flat(box(11, 10, 98, 73, 23), WHITE), at(60, 47, room.emblem(), scale=0.8)]
+def sign_board(room, x, lintel):
+    """Part of the wall, so that only the emblem on it turns grey while its door is locked."""
+    return at(x, lintel, solid(box(-57, -88, 114, 86, 30), room.tone, shade=(0, 5)), flat(box(-50, -82, 100, 72, 24), WHITE))
 
 
 def wish(room):
     """The picture grows from a point on her cheek, so the bubble keeps to its upper right."""
-    return [speech_bubble(100, 6, 172, 144, (122, 192)), flat(circle(186, 78, 62), pale(room.tone.light, 0.6)), at(186, 77, room.emblem(), scale=1.24)]
+    return [
+        speech_bubble(100, 6, 172, 144, (122, 192)),
+        flat(circle(186, 78, 62), pale(room.tone.light, 0.6)),
+        at(186, 77, room.emblem(), scale=1.24),
+    ]
 
 
 def lock_plate(level):
@@ -137,18 +155,28 @@ def panelled(width, foot, rail):
     boards = line("".join(f"M{x} 0V700" for x in range(16, width, 32)), PANELLING.dark, 2, 0.5)
     return clip(
         below((0, 0)),
-        flat(below((0, 0)), WALL.light),
+        flat(below((0, 0)), WALL),
         scatter(8, 20, width, 520, 48, lambda x, y: flat(heart(x, y, 6), pale(ROSE.light, 0.62))),
         flat(below(rail), PANELLING.light), clip(below(rail), boards),
         line(along(rail), WHITE, 10), line(along(foot, 6), PANELLING.dark, 16),
     )
 
 
-def side_wall():
+def side_wall(room):
     width, height = SIDE_WALL
     corner = height - CORNER_RISE
     shadow = flat(polygon((0, 0), (width, 0), (width, corner), (0, height)), WOOD.dark, 0.1)
-    return [panelled(width, (height, corner), (height - 160, corner - 120)), shadow, line(f"M{width - 1} 0V{corner - 2}", WOOD.light, 2, 0.5)]
+    return [
+        panelled(width, (height, corner), (height - 160, corner - 120)),
+        shadow,
+        line(f"M{width - 1} 0V{corner - 2}", WOOD.light, 2, 0.5),
+        sign_board(room, width / 2 - 0.1 * SIDE_DOOR[0], height - 8 - SIDE_DOOR[1]),
+    ]
+
+
+def middle_wall(room):
+    width, height = MIDDLE_WALL
+    return [panelled(width, (height, height), (height - 122, height - 122)), sign_board(room, width / 2, height + 4 - MIDDLE_DOOR[1])]
 
 
 def ceiling():
@@ -158,7 +186,11 @@ def ceiling():
 def lamp(drop_by, tone):
     """On a canvas 88 wide."""
     shade = "M-22 24C-22 -6 22 -6 22 24z"
-    light = [glow(0, 30, 42, pale(SUN.light, 0.4), 0.8), flat(circle(0, 25, 9), WHITE), solid(shade, pale(tone, 0.15), shade=(4, 0), ink=0)]
+    light = [
+        glow(0, 30, 42, pale(SUN.light, 0.4), 0.8),
+        flat(circle(0, 25, 9), WHITE),
+        solid(shade, pale(tone, 0.15), shade=(4, 0), ink=0),
+    ]
     return [line(f"M44 0v{drop_by + 4}", STEEL.dark, 3), at(44, drop_by, light)]
 
 
@@ -179,7 +211,13 @@ def toy_blocks(x, y):
     def block(bx, by, tone, mark):
         return [solid(box(bx - 17, by - 17, 34, 34, 6), pale(tone, 0.15), shade=(3, 3), ink=0), flat(mark(bx - 1, by, 10), WHITE)]
 
-    return at(x, y, flat(ellipse(0, 16, 48, 8), INK, 0.08), block(-19, 0, SKY, star), block(19, 0, ROSE, heart), block(-2, -34, SUN, circle))
+    return at(
+        x, y,
+        flat(ellipse(0, 16, 48, 8), INK, 0.08),
+        block(-19, 0, SKY, star),
+        block(19, 0, ROSE, heart),
+        block(-2, -34, SUN, circle),
+    )
 
 
 def toy_ball(x, y):
@@ -198,10 +236,10 @@ def floor():
         polygon(corner(column, row), corner(column + 1, row), corner(column + 1, row + 1), corner(column, row + 1))
         for row in range(14) for column in range(-9, 9) if (row + column) % 2
     )
-    rug = [flat(ellipse(360, 790, 270, 104), pale(ROSE.light, 0.45)), line(ellipse(360, 790, 250, 90), WHITE, 4, dashes=(10, 12))]
+    rug = [flat(ellipse(360, 790, 270, 104), pale(SUN.light, 0.5)), line(ellipse(360, 790, 250, 90), WHITE, 4, dashes=(10, 12))]
     return [
         flat(box(0, 0, *BACKDROP), pale(MINT.light, 0.72)), flat(tiles, pale(MINT.light, 0.3)), rug,
-        toy_blocks(190, 600), toy_ball(250, 540), flat(ellipse(540, 630, 26, 6), INK, 0.08), mirrored(540, duck(540, 612, 0.66)),
+        toy_blocks(180, 610), toy_ball(214, 516), flat(ellipse(316, 524, 26, 6), INK, 0.08), duck(316, 506, 0.66),
     ]
 
 
@@ -214,13 +252,26 @@ def desk():
     ]
     pencils = [at(0, -16, limb("M0 0v-40", tone, 6, 2.5), turn=turn) for tone, turn in ((CORAL, -16), (LEAF, 0), (SKY, 16))]
     cup = solid(box(-19, -38, 38, 40, 8), LILAC, flat(star(0, -18, 11), WHITE), ink=3.5)
+    page = solid("M0 0Q-24 -8 -50 -2L-42 -36Q-20 -44 0 -34z", SNOW, line("M-34 -27h25M-37 -16h28", STEEL.dark, 3), ink=3)
+    appointment_book = [inked("M0 6L-58 4L-48 -32H0z", CORAL.light, 3), page]
     pulse = line("M20 222h96l14 -26l20 52l16 -40l10 14h50", WHITE, 7)
-    badge = [solid(circle(320, 222, 58), SNOW), line(circle(320, 222, 47), ROSE.light, 3, dashes=(6, 9)), love_heart(320, 226, 34), flat(cross(320, 224, 13), WHITE)]
+    badge = [
+        solid(circle(320, 222, 58), SNOW),
+        line(circle(320, 222, 47), ROSE.light, 3, dashes=(6, 9)),
+        love_heart(320, 226, 34),
+        flat(cross(320, 224, 13), WHITE),
+    ]
     return [
-        solid(box(-10, 130, 660, 190), ROSE, stripes(0, 130, 640, 180, ROSE.light, 64), flat(box(0, 130, 640, 26), ROSE.dark), shade=(0, 0)),
+        solid(
+            box(-10, 130, 660, 190),
+            SKY,
+            stripes(0, 130, 640, 180, SKY.light, 64),
+            flat(box(0, 130, 640, 26), SKY.dark),
+            shade=(0, 0),
+        ),
         both_sides(320, pulse), badge,
         solid(box(-10, 90, 660, 52), CREAM, flat(box(0, 124, 640, 20), CREAM.dark), shade=(0, 0)),
-        at(516, 112, bell), at(592, 112, pencils, cup), nurse_cap(132, 114, 0.8, turn=-4),
+        at(516, 112, bell), at(592, 112, pencils, cup), at(148, 116, both_sides(0, appointment_book)),
     ]
 
 
@@ -244,7 +295,7 @@ def room_pictures(room):
         yield Picture(f"{room.door_name}{frame}.png", room.size, facing_inwards(room.door(room, is_open)))
     glow_size = (width + 2 * GLOW_MARGIN, height + 2 * GLOW_MARGIN)
     yield Picture(f"men{room.number}.png", glow_size, at(GLOW_MARGIN, GLOW_MARGIN, facing_inwards(halo(room.outline))))
-    yield Picture(f"logo{room.number}.png", (120, 96), sign(room))
+    yield Picture(f"logo{room.number}.png", (88, 88), at(44, 42, room.emblem(), scale=0.76))
     yield Picture(f"qipao{room.number}.png", (280, 310), wish(room))
 
 
@@ -253,9 +304,9 @@ def assets():
     yield Picture("ding.png", (640, 136), ceiling())
     yield Picture("guang1.png", (88, 120), lamp(44, MINT))
     yield Picture("guang2.png", (88, 150), lamp(74, ROSE))
-    yield Picture("zuoqiang.png", SIDE_WALL, side_wall())
-    yield Picture("youqiang.png", SIDE_WALL, mirrored(SIDE_WALL[0] / 2, side_wall()))
-    yield Picture("zhongqiang.png", MIDDLE_WALL, panelled(MIDDLE_WALL[0], (460, 460), (338, 338)))
+    yield Picture("zuoqiang.png", SIDE_WALL, side_wall(ROOMS[0]))
+    yield Picture("youqiang.png", SIDE_WALL, mirrored(SIDE_WALL[0] / 2, side_wall(ROOMS[2])))
+    yield Picture("zhongqiang.png", MIDDLE_WALL, middle_wall(ROOMS[1]))
     yield Picture("hua.png", (84, 170), plant())
     yield Picture("qiantai.png", (640, 300), desk())
     for room in ROOMS:
@@ -269,5 +320,7 @@ def assets():
     yield Picture("lu2.png", (192, 112), level_up_key(True))
     yield from digits("up_{}.png", (26, 36))
     yield Picture("levelx.png", (84, 32), lettering("Level", 42, 15, 26, LILAC.light))
-    yield Picture("level_max.png", (224, 64), [gold_star(x, 33, 22) for x in (28, 196)], lettering("MAX", 112, 30, 46, SUN.light, fit=112))
+    yield Picture(
+        "level_max.png", (224, 64), [gold_star(x, 33, 22) for x in (28, 196)], lettering("MAX", 112, 30, 46, SUN.light, fit=112)
+    )
     yield Picture("ts_tishijiantou.png", (64, 78), up_arrow())
