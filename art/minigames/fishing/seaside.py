@@ -73,25 +73,32 @@ def sky():
 
     return [
         gradient(box(0, 0, WIDTH, SKY_HEIGHT), pale(SKY.light, 0.3), pale(SKY.light, 0.7), pale(SUN.light, 0.75)),
-        sun(632, 232, 24), cloud(230, 222, 80), cloud(20, 206, 100), cloud(560, 110, 130), cloud(170, 90, 120),
-        flat(ellipse(110, 292, 100, 26), SAND.dark), bush(150, 276, 50), lighthouse(104, 274),
+        sun(632, 236, 21), cloud(230, 230, 80), cloud(16, 232, 84), cloud(560, 110, 130), cloud(170, 90, 120),
+        flat(ellipse(110, 292, 100, 26), SAND.dark), bush(150, 276, 50), at(104, 274, lighthouse(0, 0), scale=0.85),
         flat(waves(276, 17) + f"V{SKY_HEIGHT}H-17z", pale(SURFACE, 0.4)),
         flat(waves(287, 0) + f"V{SKY_HEIGHT}H0z", SURFACE), line(waves(287, 0), WHITE, 3),
     ]
 
 
+def kitten_head(x, y):
+    ear = solid(polygon((-28, 0), (-28, -38), (-2, -22), rounding=6), ORANGE, flat("M-22 -14V-27l10 7z", ROSE.light), shade=(0, 0))
+    return at(
+        x, y,
+        both_sides(0, ear),
+        solid(ellipse(0, 0, 34, 26), ORANGE, line("M0 -26v9M-10 -25l1 7M10 -25l-1 7", ORANGE.dark, 3.5), shade=(3, 4)),
+        little_face(-5, 2, 40), line("M28 2l11 -2M28 9l10 3M-32 2l-9 -2", width=2),
+    )
+
+
 def boat():
     """The line hangs from (2, 24), the rod's tip; the water comes up to 112, and the catch lands at x 92."""
-    ears = both_sides(158, solid(polygon((130, 44), (130, 4), (156, 22), rounding=6), ORANGE,
-                                 flat("M136 30V16l10 8z", ROSE.light), shade=(0, 0)))
     hull = "M34 88Q130 100 226 86C222 116 206 134 184 134H80C56 134 40 114 34 88z"
     return [
         limb("M184 92Q214 84 208 56", ORANGE, 9, 3.5),
         solid(box(134, 62, 50, 46, 18), SNOW, line("M130 78h60M130 90h60", SKY.dark, 5), shade=(3, 0)),
-        ears, solid(ellipse(158, 44, 34, 27), ORANGE, line("M158 18v9M148 19l1 7M168 19l-1 7", ORANGE.dark, 3.5), shade=(3, 4)),
-        little_face(153, 46, 40), line("M186 46l11 -2M186 53l10 3M126 46l-9 -2", width=2),
+        kitten_head(158, 52),
         solid(polygon((72, 68), (112, 68), (108, 100), (76, 100), rounding=4), MINT, shade=(4, 0), ink=3.5),
-        limb("M138 82Q76 14 5 23", WOOD, 4, 2.8), inked(circle(131, 76, 8), ORANGE.light, 3),
+        limb("M138 85Q76 14 5 23", WOOD, 4, 2.8), inked(circle(131, 79, 8), ORANGE.light, 3),
         solid(hull, CORAL, line("M30 98Q130 110 230 96", WHITE, 7), shade=(4, 7)),
         line(circle(178, 113, 10), INK, 12), line(circle(178, 113, 10), WHITE, 7),
         line(circle(178, 113, 10), SUN.light, 7, dashes=(2, 13.7)),
@@ -134,8 +141,8 @@ def assets():
     yield Picture(FOLDER + "sea.png", (WIDTH, SEA_HEIGHT), sea())
     yield Picture(FOLDER + "bg.png", (WIDTH, SKY_HEIGHT), sky())
     yield Picture(FOLDER + "chuan.png", (230, 140), boat())
-    # The line grows by its own height each tick, so this height is the hook's speed.
-    yield Picture(FOLDER + "xian.png", (4, 4), flat(box(0.5, 0, 3, 4), INK))
+    # The line grows by its own height each tick, so this height is the hook's speed. At 4, good aim misses the target.
+    yield Picture(FOLDER + "xian.png", (4, 6), flat(box(0.5, 0, 3, 6), INK))
     yield Picture(FOLDER + "gou.png", (36, 58), hook())
     yield Picture(FOLDER + "pao.png", (40, 40), bubble())
 
