@@ -35,6 +35,7 @@ class VXTouchableSprite : public engine::Sprite {
     VXTouchableSpriteDelegate* getDelegate() const { return delegate; }
     void setDelegate(VXTouchableSpriteDelegate* owner) { delegate = owner; }
 
+    bool isDragging() const { return draggingFinger.has_value(); }
     bool isTouchEnabled() const { return touchEnabled; }
     /// Switching off cuts a drag short, with no word to the delegate.
     void setTouchEnabled(bool enabled);

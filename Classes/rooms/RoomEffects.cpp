@@ -14,6 +14,8 @@ void addSparkle(Node* parent, Vec2 position) {
     place(parent, ParticleSystem::create("jilu_ok.plist"), position, {.z = 11})->removeWhenFinished();
 }
 
+Action* promptBlink() { return forever(fadeIn(0.3F), wait(0.1F), fadeOut(0.5F), wait(0.1F)); }
+
 Action* drawTrace(const std::string& picture) {
     constexpr int kSlices = 20;
     Texture* texture = textures().get(picture);

@@ -9,6 +9,9 @@ engine::Sprite* addAwning(engine::Node* parent, int z);
 /// A burst of stars that clears itself away.
 void addSparkle(engine::Node* parent, engine::Vec2 position);
 
+/// How a marker or an arrow that shows a tool its target blinks, from transparent and for ever.
+engine::Action* promptBlink();
+
 /// A picture uncovered from left to right in about a second, as a heart monitor draws its trace.
 engine::Action* drawTrace(const std::string& picture);
 

@@ -1,0 +1,148 @@
+// The eye drops, the thermometer and the fever patch. Each is dragged until it touches its target, snaps onto it,
+// does its work and flies home.
+#include "rooms/baby_care/KP_BabyCareScene.h"
+
+using namespace engine;
+using namespace baby_care;
+
+namespace {
+
+constexpr int kDropCount = 3;
+constexpr float kDrippingSeconds = 1.5F;
+constexpr float kMeasuringSeconds = 3;
+constexpr float kCoolingSeconds = 1.5F;
+
+/// What a thermometer of this size senses, with its anchor at `point`.
+Rect beamOf(Vec2 point, Size size) {
+    return {point.x, point.y - size.height * 15 / 232, size.width * 97 / 226, size.height * 43 / 232};
+}
+
+} // namespace
+
+void KP_BabyCareScene::didStartMovingSprite(VXTouchableSprite* tool) {
+    tool->stopAllActions(); // It may have been caught on its way home.
+    replaceIconPicture(tool);
+    if (tool != tools[kEyeDrops]) {
+        showThermometerPrompt();
+    }
+    if (tool == tools[kThermometer]) {
+        playBiYan();
+        tool->setFrame(TemperaturePanel::kThermometerInUse);
+    }
+}
+
+void KP_BabyCareScene::didMoveSprite(VXTouchableSprite* tool) {
+    if (working) {
+        return;
+    }
+    if (tool == tools[kEyeDrops]) {
+        moveEyeDrop(tool);
+    } else if (tool == tools[kThermometer]) {
+        moveThermometerSp(tool);
+    } else {
+        movePlasterSp(tool);
+    }
+}
+
+void KP_BabyCareScene::didEndMovingSprite(VXTouchableSprite* tool) {
+    removeIconPicture();
+    if (tool != tools[kEyeDrops]) {
+        changeThermometerPrompt();
+    }
+    if (tool == tools[kThermometer]) {
+        updateLook();
+        tool->setFrame(TemperaturePanel::kThermometerAtRest);
+    }
+    tool->run(moveTo(kTravelSeconds, homeOf(tool)));
+}
+
+void KP_BabyCareScene::moveEyeDrop(VXTouchableSprite* dropper) {
+    const Vec2 tip = carry(dropper->position(), toolLayer, body);
+    for (const Sprite* eye : {rightEye, leftEye}) {
+        if (gunkOn(eye)->getShow() && eye->boundingBox().contains(tip)) {
+            stopLookAnimation();
+            gunkOn(eye)->setShow(false);
+            beginWork(dropper);
+            const Vec2 overEye = carry(eye->size().at(0.5F, 1), eye, toolLayer);
+            dropper->run(together(rotateTo(kTravelSeconds, -180), moveTo(kTravelSeconds, overEye)),
+                         [=, this] { afterMoveTool(dropper, eye); });
+            return;
+        }
+    }
+}
+
+void KP_BabyCareScene::moveThermometerSp(VXTouchableSprite* thermometer) {
+    const Rect beam = beamOf(carry(thermometer->position(), toolLayer, body), thermometer->size());
+    if (!foreheadMarker || !foreheadMarker->boundingBox().intersects(beam)) {
+        return;
+    }
+    beginWork(thermometer);
+    const Vec2 aim = foreheadMarker->position() - foreheadMarker->size().at(0.2F, 0.5F);
+    thermometer->run(moveTo(kTravelSeconds, carry(aim, body, toolLayer)), [=, this] { afterMoveTool(thermometer); });
+    changeThermometerPrompt();
+}
+
+void KP_BabyCareScene::movePlasterSp(VXTouchableSprite* patch) {
+    if (!foreheadMarker || !foreheadMarker->boundingBox().contains(carry(patch->position(), toolLayer, body))) {
+        return;
+    }
+    beginWork(patch);
+    patchApplied = true;
+    patch->run(moveTo(kTravelSeconds, carry(foreheadMarker->position(), body, toolLayer)), wait(kCoolingSeconds),
+               [=, this] { afterMoveTool(patch); });
+    changeThermometerPrompt();
+}
+
+void KP_BabyCareScene::beginWork(VXTouchableSprite* tool) {
+    working = tool;
+    tool->setTouchEnabled(false);
+}
+
+void KP_BabyCareScene::afterMoveTool(VXTouchableSprite* tool, const Node* eye) {
+    float stay = 0;
+    if (tool == tools[kEyeDrops]) {
+        dripFrom(tool);
+        gunkOn(eye)->run(wait(0.5F), fadeOut(1));
+        stay = kDrippingSeconds;
+    } else if (tool == tools[kThermometer]) {
+        showTemperature();
+        stay = kMeasuringSeconds;
+    }
+    tool->run(wait(stay), together(moveTo(kTravelSeconds, homeOf(tool)), rotateTo(kTravelSeconds, 0)),
+              [=, this] { afterToolMovetoTarget(tool); });
+}
+
+void KP_BabyCareScene::afterToolMovetoTarget(VXTouchableSprite* tool) {
+    removeIconPicture();
+    afterMovetooTarget(tool);
+    working = nullptr;
+    restoreTools();
+    if (tool != tools[kThermometer]) {
+        playSmile(false);
+        return;
+    }
+    if (temperaturePanel) {
+        temperaturePanel->run(TemperaturePanel::slideOut(), [this] { removeSp(temperaturePanel); });
+    }
+    tool->setFrame(TemperaturePanel::kThermometerAtRest);
+    updateLook();
+}
+
+void KP_BabyCareScene::dripFrom(VXTouchableSprite* dropper) {
+    // The dropper hangs upside down, so in its space a drop is turned over and falls upwards.
+    for (int i = 0; i < kDropCount; ++i) {
+        auto* drop = place(dropper, KP_Element::create("yanyaoshui2.png"), dropper->size().at(0.5F, 90.0F / 92),
+                           {.anchor = anchor::kBottom, .z = -1, .scale = 0.6F, .visible = false});
+        drop->setTag(tag::kFirstDrop + i);
+        drop->setRotation(180);
+        drop->run(wait(0.3F * static_cast<float>(i + 1)), [drop] { delegentDiAnimation(drop); },
+                  moveBy(0.3F, {0, faceSpec().dropFall}), fadeOut(0.3F));
+    }
+}
+
+void KP_BabyCareScene::showTemperature() {
+    temperaturePanel = TemperaturePanel::slideInto(toolLayer, tag::kTemperaturePanel, measureTemperature(patchApplied));
+    schedule(&KP_BabyCareScene::updateTemperature, TemperaturePanel::kUpdateInterval);
+}
+
+void KP_BabyCareScene::updateTemperature(float /*seconds*/) { temperaturePanel->updateReading(); }

@@ -1,0 +1,140 @@
+#pragma once
+
+#include "rooms/KP_Element.h"
+#include "rooms/TemperaturePanel.h"
+#include "rooms/WardRoom.h"
+#include "rooms/baby_care/BabyCareRules.h"
+
+/// The room behind the third door. A baby with sticky eyes, a runny nose, a rash and a fever lies in a cot, and five
+/// tools put her right, in any order.
+class KP_BabyCareScene final : public WardRoom {
+  public:
+    static engine::Scene* scene();
+    static KP_BabyCareScene* create();
+    KP_BabyCareScene();
+
+    // The eye drops, the thermometer and the fever patch drag themselves.
+    void didStartMovingSprite(VXTouchableSprite* tool) override;
+    void didMoveSprite(VXTouchableSprite* tool) override;
+    void didEndMovingSprite(VXTouchableSprite* tool) override;
+
+    // The tissue and the puff are moved by the room.
+    bool onTouchBegan(const engine::Touch& touch) override;
+    void onTouchMoved(const engine::Touch& touch) override;
+    void onTouchEnded(const engine::Touch& touch) override;
+    void onTouchCancelled(const engine::Touch& touch) override { onTouchEnded(touch); }
+
+    void closeCongratulationsAlert() override;
+
+    /// Crying ("da ku"), until the face next changes. Nothing in a visit makes the baby cry.
+    void playDaKuAnimation();
+    /// The powder box does nothing by being moved: the puff does its work.
+    void movePowder(VXTouchableSprite* /*tool*/) {}
+
+  private:
+    /// The tissue or the puff. Only the finger that took it moves it, and none once it is on its way.
+    struct Handheld {
+        VXTouchableSprite* sprite = nullptr;
+        std::optional<int> finger;
+    };
+
+    /// A complaint comes in twos: the right eye's and the left's, or the first and the second.
+    using Pair = std::array<KP_Element*, 2>;
+
+    // Set-up and the frame (KP_BabyCareScene.cpp)
+
+    void furnish() override;
+    void initBody();
+    void initTool();
+    void initIll();
+    std::string hintPictureFor(const engine::Node* tool) const override;
+    void setAllToolsTouchEnableWithOut(bool enabled, VXTouchableSprite* except) override;
+    void suspendTools() override;
+    void restoreTools() override;
+    void onToolBought(VXTouchableSprite* /*tool*/) override { restoreTools(); }
+    void toNext(engine::Ref* sender) override;
+    void toSkip(engine::Ref* sender) override;
+    /// Ticks the tool's step, once, if nothing is left for it to cure.
+    void afterMovetooTarget(const engine::Node* tool);
+
+    /// The step that a tool serves; a tissue and the puff serve their box's.
+    baby_care::Step stepServedBy(const engine::Node* tool) const;
+    const baby_care::FaceSpec& faceSpec() const { return baby_care::kFaces.at(patientIndex - 1); }
+
+    // The face (BabyCareFace.cpp)
+
+    /// The name of one of this patient's pictures.
+    std::string babyPicture(const std::string& part) const;
+    /// A blink ("zha yan").
+    void playZhaYanAnimation(float seconds = 0);
+    /// The sniffle of the snot ("biti").
+    void playBitiAnimation();
+    void playSmile(bool loop);
+    void scheduleSmileSound(float seconds = 0);
+    /// Shut eyes ("bi yan").
+    void playBiYan();
+    /// Open eyes that hold still.
+    void stopLookAnimation();
+    /// Back to open eyes that blink.
+    void updateLook();
+    void startBlinking();
+    void stillFace();
+
+    // The dragged tools (BabyCareTools.cpp)
+
+    void moveEyeDrop(VXTouchableSprite* dropper);
+    void moveThermometerSp(VXTouchableSprite* thermometer);
+    void movePlasterSp(VXTouchableSprite* patch);
+    /// Takes the tool from the finger; the room is busy until it is home.
+    void beginWork(VXTouchableSprite* tool);
+    /// The tool is at its target. `eye` is the one that the eye drops treat.
+    void afterMoveTool(VXTouchableSprite* tool, const engine::Node* eye = nullptr);
+    /// The tool is home again.
+    void afterToolMovetoTarget(VXTouchableSprite* tool);
+    void dripFrom(VXTouchableSprite* dropper);
+    /// Shows a drop ("di") as it begins to fall.
+    static void delegentDiAnimation(engine::Node* drop) { drop->setVisible(true); }
+    KP_Element* gunkOn(const engine::Node* eye) const { return gunks[eye == rightEye ? 0 : 1]; }
+    void showTemperature();
+    void updateTemperature(float seconds);
+
+    // The tissue and the puff (BabyCareRubbing.cpp)
+
+    Handheld takeInHand(const char* picture, const engine::Touch& touch, engine::Vec2 anchor);
+    void takePuff(const engine::Touch& touch);
+    /// A cloud of talc ("shuang shen") behind the puff.
+    void shuangshenEffect();
+    void wipeAt(engine::Vec2 onBody);
+    void rubAt(engine::Vec2 onBody);
+    engine::Action* discardTissue();
+    /// The end of the tissue, the puff or the temperature panel.
+    void removeSp(const engine::Node* node);
+
+    // The blinking markers (BabyCarePrompts.cpp)
+
+    void showThermometerPrompt();
+    void changeThermometerPrompt();
+    void showPrompt();
+    /// Removes the marker of rash 1 or 2, or with 0 both.
+    void changePrompt(int rash);
+
+    engine::Sprite* body = nullptr;
+    engine::Sprite* rightEye = nullptr;
+    engine::Sprite* leftEye = nullptr;
+    engine::Sprite* mouth = nullptr;
+    engine::SoundId laughSound = 0;
+
+    Pair gunks{};
+    Pair snots{};
+    Pair rashes{};
+    bool patchApplied = false;
+
+    Handheld tissue;
+    Handheld puff;
+    /// The tool whose effect is playing. While there is one the room is busy, and no other can begin.
+    VXTouchableSprite* working = nullptr;
+
+    engine::Sprite* foreheadMarker = nullptr;
+    std::array<engine::Sprite*, 2> rashMarkers{};
+    TemperaturePanel* temperaturePanel = nullptr;
+};

@@ -1,0 +1,326 @@
+#include "core/Coins.h"
+#include "minigame/MiniGameMainPage.h"
+#include "rooms/baby_care/KP_BabyCareScene.h"
+#include "minigame/MiniGameUtil.h"
+#include "support/RoomTest.h"
+
+using namespace engine;
+using testing::Contains;
+
+namespace {
+
+constexpr auto kDropper = "yanyaoshui.png";
+constexpr auto kTissueBox = "chouzhi1.png";
+constexpr auto kTissue = "chouzhi2.png";
+constexpr auto kPowderBox = "feiziefen1.png";
+constexpr auto kPuff = "feizifen2.png";
+constexpr auto kThermometer = "tifenji1.png";
+constexpr auto kPatch = "tuertie.png";
+constexpr auto kMarker = "ys_ui_fg.png";
+constexpr int kOtherFinger = 1;
+
+class BabyCare : public RoomTest {
+  protected:
+    void visit(int number = 1, int coins = 0) {
+        patient = number;
+        enter("KP_BabyCareScene", patient, coins);
+    }
+
+    std::string part(const char* name) const { return format("baobao%d_%s.png", patient, name); }
+    std::size_t ticks() { return findAll("duihao_2.png").size(); }
+    void look(const char* moment) { snap(format("babycare%d-%s", patient, moment)); }
+
+    void tapWithOtherFinger(const std::string& picture) {
+        const Vec2 point = the(picture)->worldBox().centre();
+        down(point, kOtherFinger);
+        up(point, kOtherFinger);
+    }
+
+    /// Each of these ends as the tool begins its work.
+    void dripInto(int eye) {
+        carry(pickUp(kDropper), seenPointOf(findAll("yangong.png").at(eye)));
+        letGo();
+    }
+    void wipe(const char* snot) {
+        pickUp(kTissueBox);
+        carry(the(kTissue), seenPointOf(the(snot)));
+        letGo();
+    }
+    void rubEveryMarker() {
+        pickUp(kPowderBox);
+        for (int strokes = 0; strokes < 2 && sees(kMarker); ++strokes) {
+            carry(the(kPuff), the(kMarker)->worldBox().centre());
+        }
+    }
+    /// A child aims with the thermometer that she sees, not with the far end of its beam.
+    void measure() {
+        const Node* thermometer = pickUp(kThermometer);
+        const Vec2 nozzle = thermometer->toWorld({116, 178}) - thermometer->position();
+        carry(thermometer, the(kMarker)->worldBox().centre() - nozzle);
+        letGo();
+    }
+
+    float reading() { return std::stof(waitFor<TemperaturePanel>(1)->reading()); }
+
+    int patient = 1;
+};
+
+TEST_P(BabyCare, EveryBabyIsCuredByTouchesAndPaysTwentyCoins) {
+    for (int number = 1; number <= 4; ++number) {
+        SCOPED_TRACE(number);
+        visit(number, 100);
+        play(1);
+        look("01-ill");
+        EXPECT_THAT(takeHostCalls(), Contains("logFlurryEvent"));
+
+        for (const int eye : {0, 1}) {
+            EXPECT_EQ(ticks(), 0);
+            dripInto(eye);
+            play(1);
+            EXPECT_TRUE(findAll("yangong.png")[eye]->worldBox().contains(the("yanyaoshui2.png")->worldBox().centre()));
+            look("02-drops");
+            play(1.3F);
+            EXPECT_TRUE(sees(part("youyan1")));
+        }
+        for (const char* snot : {"biti1.png", "biti2.png"}) {
+            EXPECT_EQ(ticks(), 1);
+            wipe(snot);
+            look("03-tissue");
+            play(1.6F);
+            EXPECT_FALSE(sees(kTissue));
+        }
+        EXPECT_EQ(ticks(), 2);
+
+        rubEveryMarker();
+        look("04-powder");
+        play(1);
+        EXPECT_EQ(ticks(), 2) << "the puff is still in the hand";
+        letGo();
+        play(0.4F);
+        EXPECT_EQ(ticks(), 3);
+
+        measure();
+        EXPECT_GE(reading(), 100);
+        play(0.4F);
+        look("05-fever");
+        EXPECT_TRUE(sees(part("youyan4")));
+        play(3.2F);
+        EXPECT_EQ(ticks(), 4);
+        EXPECT_FALSE(find<TemperaturePanel>());
+        EXPECT_FALSE(sees("next1_1.png"));
+
+        ASSERT_EQ(sees("suo.png"), number == 1) << "the patch is bought once, for every visit";
+        if (number == 1) {
+            buy(kPatch);
+            EXPECT_EQ(coins::balance(), 0);
+        }
+        use(kPatch, kMarker);
+        play(0.4F);
+        look("06-patch");
+        EXPECT_TRUE(the(format("baobao%d.png", number))->worldBox().contains(the(kPatch)->position()));
+        play(2);
+        EXPECT_EQ(ticks(), 5);
+        EXPECT_FALSE(sees("skip1.png"));
+
+        measure();
+        EXPECT_THAT(reading(), testing::AllOf(testing::Ge(96), testing::Lt(98)));
+        EXPECT_FALSE(sees("wenduxianshi2.png"));
+        play(0.2F);
+        look("07-well");
+        EXPECT_EQ(leaveAndGetPaid("next1_1.png"), 20);
+    }
+}
+
+TEST_P(BabyCare, ToolsThatMissCureNothingAndSkipPaysOnlyWhatWasUsed) {
+    visit();
+    const Vec2 blanket = windowSize().at(0.2F, 0.3F);
+    for (const char* name : {kDropper, kThermometer}) {
+        const Vec2 home = the(name)->position();
+        carry(pickUp(name), blanket);
+        look(name == kDropper ? "08-held" : "09-marker");
+        letGo();
+        play(0.4F);
+        EXPECT_EQ(the(name)->position(), home);
+    }
+    for (const auto& [box, held] : {std::pair{kTissueBox, kTissue}, {kPowderBox, kPuff}}) {
+        pickUp(box);
+        carry(the(held), blanket);
+        look("10-rashes");
+        letGo();
+        play(0.4F);
+        EXPECT_FALSE(sees(held));
+        EXPECT_TRUE(sees(box));
+    }
+    drag(seenPointOf(the(kPatch)), blanket);
+    play(0.4F);
+    EXPECT_TRUE(find<KP_CoinsNotEnoughDialog>());
+    look("11-patch-for-sale");
+    EXPECT_EQ(ticks(), 0);
+    EXPECT_FALSE(sees(kMarker));
+
+    visit();
+    dripInto(0);
+    play(2.3F);
+    measure();
+    play(3.8F);
+    EXPECT_EQ(leaveAndGetPaid("skip1.png"), 4);
+}
+
+TEST_P(BabyCare, TheNotebookAndTheHubInTheMiddleOfEveryEffectLeaveTheVisitFinishable) {
+    const std::function<void()> notebook = [this] {
+        openNotebook();
+        look("12-notebook");
+        closeNotebook();
+    };
+    const std::function<void()> hub = [this] {
+        tap("common/ui_gift.png");
+        waitFor<MiniGameMainPage>();
+        play(1);
+        tap(MiniGameUtil::getUICommonPath("guanbi1.png"));
+        waitFor<KP_BabyCareScene>();
+    };
+    for (const auto& interrupt : {notebook, hub}) {
+        visit(3, 100);
+        if (sees("suo.png")) {
+            buy(kPatch);
+        }
+        const std::function<void()> treatments[] = {
+            [this] { use(kPatch, kMarker); }, [this] { measure(); },   [this] { rubEveryMarker(), letGo(); },
+            [this] { wipe("biti1.png"); },    [this] { dripInto(1); }, [this] { wipe("biti2.png"); },
+            [this] { dripInto(0); },
+        };
+        for (const auto& treat : treatments) {
+            treat();
+            interrupt();
+            play(4);
+        }
+        EXPECT_EQ(leaveAndGetPaid("next1_1.png"), 20);
+    }
+}
+
+ON_EVERY_SCREEN(BabyCare);
+
+/// What does not depend on the screen's shape.
+class BabyCareMishap : public BabyCare {};
+
+TEST_P(BabyCareMishap, APuffPutBackAtOnceStillEarnsItsTickAndCuredRashesGetNoMarker) {
+    visit();
+    rubEveryMarker();
+    letGo();
+    play(0.35F);
+    EXPECT_EQ(ticks(), 0) << "the last rash is still fading";
+    play(0.5F);
+    EXPECT_EQ(ticks(), 1);
+
+    takeSounds();
+    pickUp(kPowderBox);
+    EXPECT_FALSE(sees(kMarker));
+    play(4.1F);
+    letGo();
+    play(3);
+    EXPECT_THAT(takeSounds(), Contains("babylaugh.mp3").Times(3));
+}
+
+TEST_P(BabyCareMishap, AToolAtWorkCannotBeTakenAndNoOtherBeginsMeanwhile) {
+    visit();
+    measure();
+    openNotebook();
+    closeNotebook();
+    const Node* thermometer = the("tiwenji2.png");
+    const Vec2 onForehead = thermometer->position();
+    drag(thermometer->toWorld({140, 178}), {100, 300}, 5);
+    EXPECT_EQ(thermometer->position(), onForehead);
+
+    dripInto(0);
+    tap(seenPointOf(the(kTissueBox)));
+    EXPECT_FALSE(sees(kTissue));
+    play(3);
+    EXPECT_EQ(the(kDropper)->rotation(), 0);
+    EXPECT_EQ(findAll("yangong.png")[0]->opacity(), kOpaque);
+    EXPECT_EQ(ticks(), 1);
+}
+
+TEST_P(BabyCareMishap, ASecondFingerStrandsNothing) {
+    visit();
+    Node* thermometer = the(kThermometer);
+    const Vec2 home = thermometer->position();
+    carry(pickUp(kThermometer), {100, 300});
+    tapWithOtherFinger("jishib.png");
+    letGo();
+    play(0.4F);
+    EXPECT_EQ(thermometer->position(), home);
+    EXPECT_FALSE(sees(kMarker));
+    closeNotebook();
+
+    // A tissue let go while another tool works drops away, and leaves the room busy.
+    const Vec2 box = seenPointOf(the(kTissueBox));
+    down(box, kOtherFinger);
+    measure();
+    up(box, kOtherFinger);
+    play(0.4F);
+    EXPECT_FALSE(sees(kTissue));
+    tap(box);
+    EXPECT_FALSE(sees(kTissue));
+}
+
+TEST_P(BabyCareMishap, AToolCaughtOnItsWayHomeStaysUnderTheFinger) {
+    visit();
+    const Node* dropper = pickUp(kDropper);
+    carry(dropper, {100, 400});
+    letGo();
+    pickUp(kDropper);
+    const Vec2 caught = dropper->position();
+    play(0.4F);
+    EXPECT_EQ(dropper->position(), caught);
+}
+
+TEST_P(BabyCareMishap, SkipHoldsTheReadOutUntilTheDialogIsClosed) {
+    visit();
+    measure();
+    const RefPtr panel = waitFor<TemperaturePanel>();
+    tap("skip1.png");
+    std::set<std::string> readings;
+    for (int i = 0; i < 8; ++i) {
+        play(0.5F);
+        readings.insert(panel->reading());
+    }
+    EXPECT_GT(readings.size(), 1);
+    EXPECT_TRUE(panel->isOnStage());
+
+    tap("x1.png");
+    play(0.7F);
+    EXPECT_FALSE(panel->isOnStage());
+}
+
+TEST_P(BabyCareMishap, EveryBabyCanCry) {
+    for (int number = 1; number <= 4; ++number) {
+        visit(number);
+        find<KP_BabyCareScene>()->playDaKuAnimation();
+        play(0.35F);
+        EXPECT_TRUE(sees(part("zuoyan2")) && sees(part("youyan2")) && sees(part("zui2")));
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Phone, BabyCareMishap, testing::Values(kScreenShapes[0]));
+
+using FadingElement = GameTest;
+
+TEST_F(FadingElement, FadesOneStepAtATimeCanBeHeldAndLeavesAtTheEnd) {
+    launch();
+    const RefPtr element = waitFor<Scene>()->addChild(KP_Element::create("biti1.png"));
+    element->setOpacity(10);
+    element->startFadeout();
+    step(4);
+    element->pauseFadeout();
+    const int held = element->opacity();
+    EXPECT_LT(held, 10);
+    step(20);
+    EXPECT_EQ(element->opacity(), held);
+
+    element->startFadeout();
+    step(12);
+    EXPECT_EQ(element->opacity(), 0);
+    EXPECT_EQ(element->parent(), nullptr);
+}
+
+} // namespace
