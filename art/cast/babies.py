@@ -50,7 +50,8 @@ def curly_puffs(hair):
     puff = [circle(66, 52, 30)] + [circle(*polar(66, 52, 29, angle), 15) for angle in range(0, 360, 45)]
     behind = both_sides(MIDDLE, merged(puff, hair, ringlet(52, 40), ringlet(76, 30), ringlet(44, 66), shade=(0, 5)))
     places = [polar(MIDDLE, 170, 138, angle) for angle in range(-72, 73, 12)]
-    curls = merged([circle(x, y, 25 - abs(x - MIDDLE) / 20) for x, y in places], hair, [ringlet(*p) for p in places[1::2]], shade=(2, 5))
+    rolls = [circle(x, y, 25 - abs(x - MIDDLE) / 20) for x, y in places]
+    curls = merged(rolls, hair, [ringlet(*p) for p in places[1::2]], shade=(2, 5))
     return behind, [curls, both_sides(MIDDLE, limb("M72 80Q80 58 100 50", SUN, 10, 3))]
 
 
@@ -60,7 +61,8 @@ def straight_fringe(hair):
     tuft = solid("M304 62C306 30 334 16 358 24C348 28 346 34 346 38C362 34 378 44 380 60C370 54 364 56 360 58C368 68 366 82 358 90"
                  "C352 74 336 72 322 78z", hair, shade=(0, 5))
     gloss = line("M98 58Q122 36 156 29M174 26h12", pale(hair.light, 0.3), 7)
-    return both_sides(MIDDLE, tuft), [solid(cap, hair, shade=(4, 6)), gloss, both_sides(MIDDLE, at(82, 66, gold_star(0, 0, 19), turn=-20))]
+    clasps = both_sides(MIDDLE, at(82, 66, gold_star(0, 0, 19), turn=-20))
+    return both_sides(MIDDLE, tuft), [solid(cap, hair, shade=(4, 6)), gloss, clasps]
 
 
 def blossom(x, y, radius):
@@ -208,7 +210,8 @@ def arm(baby):
     """Thrown up beside the head, with a small open hand."""
     shape = "M146 306C120 308 104 326 90 334C84 324 78 314 72 304L26 318C28 352 46 392 82 394C104 394 124 382 140 372z"
     fingers = [box(x, y, 16, 40, 8) for x, y in ((-29, -32), (-15, -42), (-1, -43))]
-    hand = merged([ellipse(-3, -2, 27, 25), *fingers, blob((10, -12), (28, -26), (37, -16), (20, 10))], baby.skin, shade=(0, 4), ink=3.5)
+    thumb = blob((10, -12), (28, -26), (37, -16), (20, 10))
+    hand = merged([ellipse(-3, -2, 27, 25), *fingers, thumb], baby.skin, shade=(0, 4), ink=3.5)
     lines = line("M-14 -30v10M0 -35v14", INK, 2.5), line("M-12 2q10 7 20 -2", baby.skin.dark, 3)
     return [solid(shape, baby.skin, shade=(0, 8)), line("M90 335q3 8 0 16", crease(baby), 3), at(47, 304, hand, lines, turn=-14)]
 
@@ -267,7 +270,8 @@ def rash(baby, x, y):
 
 def snot(x, y, length):
     """A drip that hangs from (x, y)."""
-    shape = f"M-5 2Q0 0 5 2C3 {0.4 * length} 8 {0.55 * length} 8 {length - 8}a8 8 0 0 1 -16 0C-8 {0.55 * length} -3 {0.4 * length} -5 2z"
+    neck, belly = 0.4 * length, 0.55 * length
+    shape = f"M-5 2Q0 0 5 2C3 {neck} 8 {belly} 8 {length - 8}a8 8 0 0 1 -16 0C-8 {belly} -3 {neck} -5 2z"
     return at(x, y, solid(shape, Tone("#D5F59A", "#9AD765"), shade=(3, 2), ink=2.5), shine(f"M-3 {length - 11}v4", 3, 0.9))
 
 

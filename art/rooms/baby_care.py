@@ -31,9 +31,10 @@ def tissue_box():
     """About 142 by 150."""
     sheet = "M-30 -8C-34 -30 -48 -44 -44 -60C-30 -56 -20 -62 -8 -78C4 -62 26 -58 44 -64C44 -42 32 -30 30 -8z"
     dots = scatter(-70, 16, 140, 60, 24, lambda x, y: flat(circle(x, y, 3.5), WHITE, 0.5))
+    folds = line("M-10 -12q-2 -22 -10 -34M10 -12q2 -18 10 -30", STEEL.light, 3)
     return [
         solid(polygon((-56, -24), (56, -24), (70, 6), (-70, 6), rounding=7), pale(LILAC, 0.35), shade=(0, 0)),
-        flat(ellipse(0, -9, 40, 7), INK), solid(sheet, SNOW, line("M-10 -12q-2 -22 -10 -34M10 -12q2 -18 10 -30", STEEL.light, 3), shade=(6, 0)),
+        flat(ellipse(0, -9, 40, 7), INK), solid(sheet, SNOW, folds, shade=(6, 0)),
         solid(box(-70, 2, 140, 70, 12), LILAC, dots), cloud(0, 35, 62), flat(heart(0, 38, 9), ROSE.light),
     ]
 
@@ -53,14 +54,16 @@ def ribbon(x, y):
 def puff(squash=1):
     """About 120 across; `squash` lays it flat."""
     tufts = [circle(x, y * squash, 17) for x, y in (polar(0, 0, 42, angle) for angle in range(0, 360, 30))]
-    return [merged([ellipse(0, 0, 44, 44 * squash), *tufts], FLUFF, shade=(4, 6), ink=3.5), inked(ellipse(0, -3, 33, 31 * squash), pale(ROSE.light, 0.45), 3), ribbon(0, -5 + 4 * squash)]
+    satin = inked(ellipse(0, -3, 33, 31 * squash), pale(ROSE.light, 0.45), 3)
+    return [merged([ellipse(0, 0, 44, 44 * squash), *tufts], FLUFF, shade=(4, 6), ink=3.5), satin, ribbon(0, -5 + 4 * squash)]
 
 
 def powder_box(with_puff=True):
     """About 136 by 130."""
     side = "M-66 0V44C-66 78 66 78 66 44V0C66 26 -66 26 -66 0z"
     daisies = [flower(x, y, 12) for x, y in ((-40, 38), (0, 44), (40, 38))]
-    powder = [inked(ellipse(0, 0, 66, 21), pale(SUN.light, 0.5)), solid("M-54 2Q-30 -10 -14 -14Q0 -22 16 -13Q34 -10 54 2C40 18 -40 18 -54 2z", SNOW, shade=(4, 3), ink=2.5)]
+    heap = "M-54 2Q-30 -10 -14 -14Q0 -22 16 -13Q34 -10 54 2C40 18 -40 18 -54 2z"
+    powder = [inked(ellipse(0, 0, 66, 21), pale(SUN.light, 0.5)), solid(heap, SNOW, shade=(4, 3), ink=2.5)]
     return [solid(side, SUN, daisies, shade=(8, 4)), powder, with_puff and at(0, -20, puff(0.42))]
 
 
@@ -83,23 +86,28 @@ def face_with(x, y, scale, *complaints, mood="calm"):
     return [baby_head(MODEL, x, y, scale, mood), at(x, y, at(-HEAD_CENTRE[0], -HEAD_CENTRE[1], complaints), scale=scale)]
 
 
+def small_hint(name, *drawing, tone=SKY):
+    """A full-sized one would cover the baby's cheek, and the thermometer at her forehead."""
+    return hint(name, *drawing, tone=tone, size=(166, 142))
+
+
 def hints():
     gunk = eye_gunk(136, 168), eye_gunk(264, 168)
-    dropping = at(-30, -58, eye_drops(), turn=140, scale=0.44), droplet(-2, -8, 6)
-    yield hint("ts_yanyao.png", face_with(26, 30, 0.44, gunk), at(0, 14, dropping[0]), at(0, 10, dropping[1]), tone=MINT)
+    dropping = at(-40, -34, eye_drops(), turn=118, scale=0.42), droplet(-2, 2, 6)
+    yield small_hint("ts_yanyao.png", face_with(26, 30, 0.44, gunk), dropping, tone=MINT)
 
-    runny = face_with(-28, -8, 0.4, snot(190, 208, 52), snot(212, 208, 42))
-    yield hint("ts_zhijin.png", runny, at(56, 30, tissue(), scale=0.5, turn=-24), hint_arrow(10, 34, 200, 0.8), tone=LILAC)
+    runny = face_with(-28, -8, 0.4, snot(188, 208, 38), snot(212, 208, 30))
+    yield small_hint("ts_zhijin.png", runny, at(50, 30, tissue(), scale=0.5, turn=-24), hint_arrow(4, 32, 205, 0.8), tone=LILAC)
 
     tummy = whole_baby(MODEL, -22, 10, 0.4, "laughing"), at(-34, 44, rash(BABIES[MODEL], 0, 0), scale=0.56)
     dust = [flat(circle(x, y, radius), WHITE) for x, y, radius in ((70, 4, 6), (58, -8, 4), (78, -12, 3))]
-    yield hint("ts_feizifen.png", tummy, dust, at(54, 38, puff(), scale=0.48), hint_arrow(4, 44, 180, 0.8), tone=SUN)
+    yield small_hint("ts_feizifen.png", tummy, dust, at(54, 38, puff(), scale=0.48), hint_arrow(4, 44, 180, 0.8), tone=SUN)
 
     measuring = beam(28, -24, 0.55), thermometer(28, -24, 0.52, lit=True)
-    yield hint("ts_tiwenji2.png", face_with(-26, 10, 0.38, mood="asleep"), measuring, tone=CORAL)
+    yield small_hint("ts_tiwenji2.png", face_with(-26, 10, 0.38, mood="asleep"), measuring, tone=CORAL)
 
-    cooling = at(0, -46, fever_patch(), scale=0.56), [hint_arrow(x, -34, 90, 0.7) for x in (-62, 62)]
-    yield hint("ts_tuishaotie.png", face_with(0, 22, 0.4), at(0, 14, cooling))
+    cooling = at(0, -28, fever_patch(), scale=0.56), [hint_arrow(x, -30, 90, 0.7) for x in (-62, 62)]
+    yield small_hint("ts_tuishaotie.png", face_with(0, 22, 0.4), cooling)
 
 
 def icons():

@@ -7,14 +7,11 @@ STEP_ICON = (96, 96)  # Fits a row of the notebook and a cell of the list that p
 TOOL_FOR_SALE = (300, 216)  # Shown at 0.7, between a dialog's title and its price.
 
 
-def hint(name, *drawing, tone=SKY):
+def hint(name, *drawing, tone=SKY, size=HINT):
     """The bubble that shows, without words, what to do with the tool in hand. The drawing has about 170 by 140."""
     window = box(14, 14, 170, 140, 30)
-    return Picture(
-        name, HINT,
-        solid(box(4, 4, 190, 162, 40), SNOW, shade=(0, 5)),
-        flat(window, pale(tone.light, 0.72)), clip(window, at(99, 84, drawing)),
-    )
+    bubble = [solid(box(4, 4, 190, 162, 40), SNOW, shade=(0, 5)), flat(window, pale(tone.light, 0.72))]
+    return Picture(name, size, at(0, 0, bubble, clip(window, at(99, 84, drawing)), scale=size[0] / HINT[0]))
 
 
 def hint_arrow(x, y, turn=0, scale=1):

@@ -1,4 +1,6 @@
 #include "core/Coins.h"
+#include "hospital/HospitalRules.h"
+#include "hospital/KP_SelectLevelTipLayer.h"
 #include "minigame/MiniGameMainPage.h"
 #include "rooms/baby_care/KP_BabyCareScene.h"
 #include "minigame/MiniGameUtil.h"
@@ -201,9 +203,9 @@ TEST_P(BabyCare, TheNotebookAndTheHubInTheMiddleOfEveryEffectLeaveTheVisitFinish
 ON_EVERY_SCREEN(BabyCare);
 
 /// What does not depend on the screen's shape.
-class BabyCareMishap : public BabyCare {};
+class BabyCareDetail : public BabyCare {};
 
-TEST_P(BabyCareMishap, APuffPutBackAtOnceStillEarnsItsTickAndCuredRashesGetNoMarker) {
+TEST_P(BabyCareDetail, APuffPutBackAtOnceStillEarnsItsTickAndCuredRashesGetNoMarker) {
     visit();
     rubEveryMarker();
     letGo();
@@ -221,7 +223,7 @@ TEST_P(BabyCareMishap, APuffPutBackAtOnceStillEarnsItsTickAndCuredRashesGetNoMar
     EXPECT_THAT(takeSounds(), Contains("babylaugh.mp3").Times(3));
 }
 
-TEST_P(BabyCareMishap, AToolAtWorkCannotBeTakenAndNoOtherBeginsMeanwhile) {
+TEST_P(BabyCareDetail, AToolAtWorkCannotBeTakenAndNoOtherBeginsMeanwhile) {
     visit();
     measure();
     openNotebook();
@@ -240,7 +242,7 @@ TEST_P(BabyCareMishap, AToolAtWorkCannotBeTakenAndNoOtherBeginsMeanwhile) {
     EXPECT_EQ(ticks(), 1);
 }
 
-TEST_P(BabyCareMishap, ASecondFingerStrandsNothing) {
+TEST_P(BabyCareDetail, ASecondFingerStrandsNothing) {
     visit();
     Node* thermometer = the(kThermometer);
     const Vec2 home = thermometer->position();
@@ -263,7 +265,7 @@ TEST_P(BabyCareMishap, ASecondFingerStrandsNothing) {
     EXPECT_FALSE(sees(kTissue));
 }
 
-TEST_P(BabyCareMishap, AToolCaughtOnItsWayHomeStaysUnderTheFinger) {
+TEST_P(BabyCareDetail, AToolCaughtOnItsWayHomeStaysUnderTheFinger) {
     visit();
     const Node* dropper = pickUp(kDropper);
     carry(dropper, {100, 400});
@@ -274,7 +276,7 @@ TEST_P(BabyCareMishap, AToolCaughtOnItsWayHomeStaysUnderTheFinger) {
     EXPECT_EQ(dropper->position(), caught);
 }
 
-TEST_P(BabyCareMishap, SkipHoldsTheReadOutUntilTheDialogIsClosed) {
+TEST_P(BabyCareDetail, SkipHoldsTheReadOutUntilTheDialogIsClosed) {
     visit();
     measure();
     const RefPtr panel = waitFor<TemperaturePanel>();
@@ -292,7 +294,14 @@ TEST_P(BabyCareMishap, SkipHoldsTheReadOutUntilTheDialogIsClosed) {
     EXPECT_FALSE(panel->isOnStage());
 }
 
-TEST_P(BabyCareMishap, EveryBabyCanCry) {
+TEST_P(BabyCareDetail, TheThirdDoorsIntroductionOpensTheRoom) {
+    launch();
+    director().replaceScene(KP_SelectLevelTipLayer::scene(hospital::kBabyCareDoor));
+    tap("next1.png");
+    EXPECT_TRUE(waitFor<KP_BabyCareScene>(1));
+}
+
+TEST_P(BabyCareDetail, EveryBabyCanCry) {
     for (int number = 1; number <= 4; ++number) {
         visit(number);
         find<KP_BabyCareScene>()->playDaKuAnimation();
@@ -301,7 +310,7 @@ TEST_P(BabyCareMishap, EveryBabyCanCry) {
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(Phone, BabyCareMishap, testing::Values(kScreenShapes[0]));
+INSTANTIATE_TEST_SUITE_P(Phone, BabyCareDetail, testing::Values(kScreenShapes[0]));
 
 using FadingElement = GameTest;
 
