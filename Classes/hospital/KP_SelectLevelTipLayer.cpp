@@ -3,8 +3,10 @@
 #include "Engine.h"
 #include "core/DesignSize.h"
 #include "core/GameKeys.h"
+#include "hospital/HospitalRules.h"
 #include "hospital/KP_HallScene.h"
 #include "kit_scene/PXBgLayer.h"
+#include "rooms/baby_care/KP_BabyCareScene.h"
 
 using namespace engine;
 
@@ -40,7 +42,11 @@ void KP_SelectLevelTipLayer::clickStart(Ref* /*sender*/) {
     scheduleOnce(&KP_SelectLevelTipLayer::goStart, 0.6F);
 }
 
-void KP_SelectLevelTipLayer::goStart(float /*seconds*/) {}
+void KP_SelectLevelTipLayer::goStart(float /*seconds*/) {
+    if (door == hospital::kBabyCareDoor) {
+        director().replaceScene(KP_BabyCareScene::scene());
+    }
+}
 
 void KP_SelectLevelTipLayer::goBack(Ref* /*sender*/) {
     audio().playEffect(sound::kSubButton);

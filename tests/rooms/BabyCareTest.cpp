@@ -2,8 +2,8 @@
 #include "hospital/HospitalRules.h"
 #include "hospital/KP_SelectLevelTipLayer.h"
 #include "minigame/MiniGameMainPage.h"
-#include "rooms/baby_care/KP_BabyCareScene.h"
 #include "minigame/MiniGameUtil.h"
+#include "rooms/baby_care/KP_BabyCareScene.h"
 #include "support/RoomTest.h"
 
 using namespace engine;

@@ -114,7 +114,8 @@ void KP_BabyCareScene::rubAt(Vec2 onBody) {
         if (rash->getShow() && rash->boundingBox().contains(onBody)) {
             rash->setShow(false);
             changePrompt(i + 1);
-            // A quick hand has the puff back in its box before the rash has faded, and has earned the tick all the same.
+            // A quick hand has the puff back in its box before the rash has faded, and has earned the tick all the
+            // same.
             rash->run(fadeOut(0.8F), [this] {
                 if (!puff.sprite) {
                     afterMovetooTarget(tools[kPowder]);

@@ -135,8 +135,9 @@ void KP_BabyCareScene::dripFrom(VXTouchableSprite* dropper) {
                            {.anchor = anchor::kBottom, .z = -1, .scale = 0.6F, .visible = false});
         drop->setTag(tag::kFirstDrop + i);
         drop->setRotation(180);
-        drop->run(wait(0.3F * static_cast<float>(i + 1)), [drop] { delegentDiAnimation(drop); },
-                  moveBy(0.3F, {0, faceSpec().dropFall}), fadeOut(0.3F));
+        drop->run(
+            wait(0.3F * static_cast<float>(i + 1)), [drop] { delegentDiAnimation(drop); },
+            moveBy(0.3F, {0, faceSpec().dropFall}), fadeOut(0.3F));
     }
 }
 

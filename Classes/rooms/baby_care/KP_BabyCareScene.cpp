@@ -11,8 +11,12 @@ using namespace baby_care;
 
 namespace {
 
-constexpr TreatmentRoom::Lock kPatchLock{
-    .tag = tag::kLock, .price = 100, .dialogPicture = "uk_tuiret.png", .toolId = 0, .dialogZ = 20, .key = "unlock_plaster"};
+constexpr TreatmentRoom::Lock kPatchLock{.tag = tag::kLock,
+                                         .price = 100,
+                                         .dialogPicture = "uk_tuiret.png",
+                                         .toolId = 0,
+                                         .dialogZ = 20,
+                                         .key = "unlock_plaster"};
 
 // In fractions of the body.
 constexpr std::array kNostrils{0.45F, 0.51F};
