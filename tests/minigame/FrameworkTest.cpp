@@ -127,6 +127,23 @@ TEST_F(MiniGameRules, LayersAreFittedAgainstTheEdgesNamed) {
     EXPECT_EQ(placeBy(MiniGameUtil::scaleLayerToLeftbottom, kLow), Vec2(0, 0));
 }
 
+TEST_F(MiniGameRules, AShadeSwallowsAndRemembersATouchUnlessHiddenOrOnlyAHolder) {
+    using MINIGAMEUI::MiniGamePopLayer;
+    open("KP_StartScene");
+    const RefPtr shade = desktop::showOnTop(MiniGamePopLayer::create());
+    tap("pt_anniu1.png");
+    EXPECT_TRUE(audio().isMusicPlaying());
+    EXPECT_TRUE(shade->wasTouched());
+    EXPECT_FALSE(shade->parent());
+
+    const auto* holder = desktop::showOnTop(MiniGamePopLayer::create(Node::create()));
+    auto* hidden = desktop::showOnTop(MiniGamePopLayer::create());
+    hidden->setVisible(false);
+    tap("pt_anniu1.png");
+    EXPECT_FALSE(audio().isMusicPlaying());
+    EXPECT_FALSE(holder->wasTouched() || hidden->wasTouched());
+}
+
 TEST_P(Framework, ADragFromACellScrollsToTheLastGameAndChoosesNothing) {
     tap("pt_play4.png");
     const Rect first = waitFor(common("game1.png"))->worldBox();

@@ -12,11 +12,13 @@ def big_wheel(x, y, radius):
     angles = range(15, 375, 45)
     spokes = "".join("M{} {}L{:.1f} {:.1f}".format(x, y, *polar(x, y, radius, angle)) for angle in angles)
     cabins = [
-        at(*polar(x, y, radius, angle), flat("M-24 4a24 20 0 0 1 48 0zM-22 18h44q0 24 -22 24t-22 -24z", pale(tone.light, 0.25)), line("M-17 4v14M17 4v14", WHITE, 4))
+        at(*polar(x, y, radius, angle), flat("M-24 4a24 20 0 0 1 48 0zM-22 18h44q0 24 -22 24t-22 -24z", pale(tone.light, 0.25)),
+           line("M-17 4v14M17 4v14", WHITE, 4))
         for angle, tone in zip(angles, (ROSE, SUN, LILAC, CORAL) * 2)
     ]
     stand = line(f"M{x - 90} {y + radius + 110}L{x} {y}L{x + 90} {y + radius + 110}", pale(LILAC.light, 0.2), 14)
-    return [line(circle(x, y, radius) + circle(x, y, 0.6 * radius) + spokes, WHITE, 6), stand, cabins, flat(circle(x, y, 20), SUN.light)]
+    return [line(circle(x, y, radius) + circle(x, y, 0.6 * radius) + spokes, WHITE, 6), stand, cabins,
+            flat(circle(x, y, 20), SUN.light)]
 
 
 def tent(x, y, tone, scale=1):
@@ -28,7 +30,8 @@ def tent(x, y, tone, scale=1):
         x, y,
         flat(wall, WHITE), clip(wall, flat("".join(box(left, -104, 22, 104) for left in range(-99, 110, 44)), colour)),
         flat("M0 -84Q10 -30 40 0H-40Q-10 -30 0 -84z", pale(tone.dark, 0.2)),
-        [flat(circle(left, -104, 14.5), colour) for left in range(-101, 110, 29)], flat(roof, CREAM.light), clip(roof, flat(rays, colour)),
+        [flat(circle(left, -104, 14.5), colour) for left in range(-101, 110, 29)], flat(roof, CREAM.light),
+        clip(roof, flat(rays, colour)),
         line("M0 -198v-36", WHITE, 4), flat(polygon((0, -236), (34, -225), (0, -214)), SUN.light),
         scale=scale,
     )
@@ -65,19 +68,23 @@ def goal_bubble():
 
 def goal(words, prize):
     """Mostly margin: the game writes the target 185 above this picture's foot, and centres the picture in the bubble."""
-    return [gold_star(212, 168, 21), at(258, 168, glyph.sign("M-14 0h26M1 -12l12 12l-12 12", colour=LEAF.light, width=6)), at(330, 166, prize), caption(words, 196, 222, 27)]
+    return [gold_star(212, 168, 21), at(258, 168, glyph.sign("M-14 0h26M1 -12l12 12l-12 12", colour=LEAF.light, width=6)),
+            at(330, 166, prize), caption(words, 196, 222, 27)]
 
 
 def door():
-    return [solid("M-26 32V-6a26 26 0 0 1 52 0V32z", MINT, inked(heart(0, -8, 10), ROSE.light, 2.5), shade=(3, 0), ink=3.5), flat(circle(14, 12, 3.5), INK)]
+    return [solid("M-26 32V-6a26 26 0 0 1 52 0V32z", MINT, inked(heart(0, -8, 10), ROSE.light, 2.5), shade=(3, 0), ink=3.5),
+            flat(circle(14, 12, 3.5), INK)]
 
 
 def doctors_bag():
-    return [limb("M-13 -14v-10h26v10", STEEL, 4, 2.5), solid(box(-32, -15, 64, 44, 11), CORAL, flat(heart(0, 6, 13), WHITE), shade=(3, 4), ink=3.5)]
+    return [limb("M-13 -14v-10h26v10", STEEL, 4, 2.5),
+            solid(box(-32, -15, 64, 44, 11), CORAL, flat(heart(0, 6, 13), WHITE), shade=(3, 4), ink=3.5)]
 
 
 def dress():
-    shape = polygon((-10, -30), (0, -23), (10, -30), (27, -18), (19, -8), (13, -11), (29, 30), (-29, 30), (-13, -11), (-19, -8), (-27, -18), rounding=3)
+    shape = polygon((-10, -30), (0, -23), (10, -30), (27, -18), (19, -8), (13, -11), (29, 30), (-29, 30), (-13, -11), (-19, -8),
+                    (-27, -18), rounding=3)
     return solid(shape, ROSE, line("M-16 -3H16", WHITE, 5), shade=(3, 3), ink=3.5)
 
 
@@ -93,7 +100,8 @@ def assets():
     yield Picture(FOLDER + "gbar3.png", (240, 56), name_strip(120, 28))
     yield Picture(FOLDER + "jinbi1.png", (72, 72), coin(36, 36, 33))
     yield Picture("gold.png", (32, 32), sparkle(16, 16, 16))
-    yield particles("gold.plist", "gold.png", rate=70, duration=0.6, life=(0.5, 0.2), speed=(90, 50), size=(30, 10), spin=(0, 180),
+    yield particles("gold.plist", "gold.png", rate=70, duration=0.6, life=(0.5, 0.2), speed=(90, 50), size=(30, 10),
+                    spin=(0, 180),
                     end_scale=0.3, colours=(SUN.light, SUN.dark, WHITE))
 
     yield Picture(FOLDER + "gamenamebar.png", (440, 92), solid(box(14, 5, 422, 72, 36), CREAM, shade=(0, 6)))
@@ -103,6 +111,7 @@ def assets():
     for mother in MOTHERS:
         yield Picture(f"ui_smtr_{mother.number}.png", (300, 480), standing_mother(mother, 140, 550, 0.84))
     yield Picture(TIP + "ui_dhk.png", (400, 160), goal_bubble())
-    for name, words, prize in (("", "to open a new room!", door), ("_1", "to win new clothes!", dress), ("_2", "to win a new tool!", doctors_bag)):
+    for name, words, prize in (("", "to open a new room!", door), ("_1", "to win new clothes!", dress),
+                               ("_2", "to win a new tool!", doctors_bag)):
         yield Picture(f"{TIP}ui_dhnr4{name}.png", (380, 376), goal(words, prize()))
     yield from digits(TIP + "ui_szt_{}.png", (32, 44), SUN)

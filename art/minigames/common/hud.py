@@ -5,6 +5,8 @@ from kit.sound import Sound, bell, marimba, mix, pitch, run
 
 FOLDER = "MiniGames/UICommon/"
 FLAG_TONES = (ROSE, SUN, MINT, SKY, CORAL)
+COUNT_STEPS = (("daojishi_3", "3", CORAL, 190), ("daojishi_2", "2", SUN, 190), ("daojishi_1", "1", SKY, 190),
+               ("GO", "Go!", LEAF, 110))
 
 
 def bunting(left, right, y, sag, count, ink=0):
@@ -20,22 +22,26 @@ def bunting(left, right, y, sag, count, ink=0):
 
 def marquee():
     stars = scatter(16, 14, 640, 80, 64, lambda x, y: flat(star(x, y, 8), WHITE, 0.4))
-    return [gradient(box(0, 0, 640, 100), LILAC.light, pale(LILAC.light, 0.3)), stars, [bunting(x, x + 320, 14, 28, 7, ink=3) for x in (0, 320)]]
+    return [gradient(box(0, 0, 640, 100), LILAC.light, pale(LILAC.light, 0.3)), stars,
+            [bunting(x, x + 320, 14, 28, 7, ink=3) for x in (0, 320)]]
 
 
 def lamp_rail(y):
     """The rim of a bar, 16 high, with a row of fairground lamps."""
-    return [inked(box(-8, y, 656, 16), LILAC.dark, 3), [flat(circle(x, y + 8, 4), pale(SUN.light, 0.3)) for x in range(16, 640, 32)]]
+    return [inked(box(-8, y, 656, 16), LILAC.dark, 3),
+            [flat(circle(x, y + 8, 4), pale(SUN.light, 0.3)) for x in range(16, 640, 32)]]
 
 
 def score_bar():
     """Its lowest 18 units are left clear, for the target to hang in and for games that reach up to it."""
-    return [flat(box(0, 0, 640, 98), INK, 0.12), flat(box(0, 0, 640, 86), CREAM.light), line("M0 1.5H640", width=3), inked(box(-8, 84, 656, 8), LILAC.light, 3)]
+    return [flat(box(0, 0, 640, 98), INK, 0.12), flat(box(0, 0, 640, 86), CREAM.light), line("M0 1.5H640", width=3),
+            inked(box(-8, 84, 656, 8), LILAC.light, 3)]
 
 
 def alarm_clock(x, y):
     bells = both_sides(0, at(-19, -23, inked("M-11 3a11 11 0 0 1 22 0z", SUN.light, 3), turn=-38), line("M-15 21l-6 8"))
-    return at(x, y, bells, solid(circle(0, 1, 26), CORAL, shade=(2, 3), ink=3.5), inked(circle(0, 1, 18), WHITE, 2.5), line("M0 -10V1l8 5", width=3.5))
+    return at(x, y, bells, solid(circle(0, 1, 26), CORAL, shade=(2, 3), ink=3.5), inked(circle(0, 1, 18), WHITE, 2.5),
+              line("M0 -10V1l8 5", width=3.5))
 
 
 def crown(x, y):
@@ -51,7 +57,7 @@ def goal_flag(x, y, scale=1):
 
 def heading(x, y, icon, word):
     """A small sign and its word, about 124 by 44 around (x, y)."""
-    return at(x, y, at(-42, 0, icon), lettering(word, 20, 0, 29, INK, outline=None, fit=80))
+    return at(x, y, at(-44, 0, icon), lettering(word, 16, 0, 28, INK, outline=None, fit=76))
 
 
 SCORE_HEADING = heading(0, 0, gold_star(0, 1, 19), "Score")
@@ -60,7 +66,8 @@ BEST_HEADING = heading(0, 0, crown(0, 0), "Best")
 
 def count_step(words, tone, size):
     burst = solid(star(130, 130, 128, 12, 0.84), tone, sunburst(130, 130, 130), shade=(6, 8), ink=5)
-    return [burst, lettering(words, 130, 134, size, tone.dark, outline_width=7), lettering(words, 130, 126, size, outline_width=7)]
+    return [burst, lettering(words, 130, 134, size, tone.dark, outline_width=7),
+            lettering(words, 130, 126, size, outline_width=7)]
 
 
 def tap_rings(x, y, colour=WHITE, scale=1):
@@ -71,9 +78,11 @@ def tap_rings(x, y, colour=WHITE, scale=1):
 def lawn():
     grass = pale(LEAF.light, 0.55)
     tuft = "M{} {}l-5 -11m9 11v-15m4 15l5 -11"
-    tufts = scatter(30, 400, 700, 660, 132, lambda x, y: line(tuft.format(x + y * 7 % 47, y + x * 3 % 41), pale(LEAF.light, 0.25), 3.5))
+    tufts = scatter(30, 400, 700, 660, 132, lambda x,
+                    y: line(tuft.format(x + y * 7 % 47, y + x * 3 % 41), pale(LEAF.light, 0.25), 3.5))
     blooms = ((66, 430), (668, 470), (140, 640), (590, 700), (60, 860), (676, 900), (170, 1000), (350, 985), (540, 1010))
-    pickets = [flat(polygon((x, 282), (x + 12, 266), (x + 24, 282), (x + 24, 340), (x, 340), rounding=4), WHITE) for x in range(8, 720, 44)]
+    pickets = [flat(polygon((x, 282), (x + 12, 266), (x + 24, 282), (x + 24, 340), (x, 340), rounding=4), WHITE)
+               for x in range(8, 720, 44)]
     return [
         gradient(box(0, 0, 720, 340), pale(SKY.light, 0.25), pale(SKY.light, 0.75)),
         cloud(200, 196, 130), cloud(520, 176, 104), tree(70, 330, 210, pale(LEAF, 0.4)), tree(650, 330, 190, pale(ROSE, 0.45)),
@@ -81,7 +90,8 @@ def lawn():
         flat(box(0, 296, 720, 10), STEEL.light), pickets,
         gradient("M0 336Q360 312 720 336V1080H0z", pale(grass, 0.25), grass),
         [line(f"M-40 {y}Q360 {y - 50} 760 {y}", WHITE, 70, 0.16) for y in range(450, 1100, 160)],
-        tufts, [flower(x, y, 13, (WHITE, pale(ROSE.light, 0.4), pale(LILAC.light, 0.3))[i % 3]) for i, (x, y) in enumerate(blooms)],
+        tufts, [flower(x, y, 13, (WHITE, pale(ROSE.light, 0.4), pale(LILAC.light, 0.3))[i % 3])
+                for i, (x, y) in enumerate(blooms)],
     ]
 
 
@@ -102,10 +112,11 @@ def assets():
     yield Picture(FOLDER + "clock.png", (84, 72), alarm_clock(48, 36))
     yield Picture(FOLDER + "sc.png", (128, 44), at(64, 22, SCORE_HEADING))
     yield Picture(FOLDER + "hs.png", (128, 44), at(64, 22, BEST_HEADING))
-    yield Picture(FOLDER + "targetbar.png", (280, 96), solid(box(3, 26, 274, 62, 31), CREAM, shade=(0, 5)), both_sides(140, goal_flag(38, 56)))
+    yield Picture(FOLDER + "targetbar.png", (280, 96), solid(box(3, 26, 274, 62, 31), CREAM, shade=(0, 5)),
+                  both_sides(140, goal_flag(38, 56)))
     yield from digits(FOLDER + "time_{}.png", (32, 42))
 
-    for name, words, tone, size in (("daojishi_3", "3", CORAL, 190), ("daojishi_2", "2", SUN, 190), ("daojishi_1", "1", SKY, 190), ("GO", "Go!", LEAF, 110)):
+    for name, words, tone, size in COUNT_STEPS:
         yield Picture(f"{FOLDER}{name}.png", (260, 260), count_step(words, tone, size))
     yield Picture(FOLDER + "shouzhi1.png", (240, 280), tap_rings(96, 76, scale=1.2), pointing_hand(98, 84, 1.6, -8))
     yield Picture(FOLDER + "shouzhi2.png", (240, 280), tap_rings(96, 76, scale=1.5), pointing_hand(96, 76, 1.54, -8))

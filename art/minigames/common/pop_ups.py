@@ -55,8 +55,10 @@ def piggy_bank(x, y):
     return at(
         x, y,
         line("M-64 -4c-22 6 -26 -18 -12 -18c10 0 2 22 -14 14"), legs, coin(-10, -58, 22),
-        solid(ellipse(0, 0, 68, 53), ROSE, shade=(6, 7)), solid(polygon((16, -40), (42, -66), (50, -28), rounding=8), ROSE, shade=(3, 0)),
-        line("M-28 -41q18 -6 34 -2", width=6), shine("M-52 -10q4 -14 14 -20"), snout, bead_eye(34, -12, 6), cheek(28, 10, 10), smile(42, 26, 14, 3),
+        solid(ellipse(0, 0, 68, 53), ROSE, shade=(6, 7)),
+        solid(polygon((16, -40), (42, -66), (50, -28), rounding=8), ROSE, shade=(3, 0)),
+        line("M-28 -41q18 -6 34 -2", width=6), shine("M-52 -10q4 -14 14 -20"), snout, bead_eye(34, -12, 6), cheek(28, 10, 10),
+        smile(42, 26, 14, 3),
     )
 
 
@@ -65,7 +67,8 @@ def result_panel():
     bits = confetti((70, 130), (410, 122), (58, 214), (424, 230), (80, 300), (402, 316), (66, 400), (418, 410))
     savings = [coin(x, y, 21) for x, y in ((104, 520), (84, 552), (124, 554), (380, 522), (360, 554), (400, 552))]
     return [
-        panel(0, 44, 480, 596, SKY), bits, well(240, 179), well(240, 288), flat(box(136, 318, 208, 86, 43), pale(SUN.light, 0.55)),
+        panel(0, 44, 480, 596, SKY), bits, well(240, 179), well(240, 288),
+        flat(box(136, 318, 208, 86, 43), pale(SUN.light, 0.55)),
         stars, flat(ellipse(240, 572, 170, 13), CREAM.dark), savings, piggy_bank(240, 508),
     ]
 
@@ -97,7 +100,8 @@ def assets():
     yield Picture(FOLDER + "pause.png", (220, 64), at(38, 29, glyph.PAUSE, scale=0.62), lettering("Pause", 128, 27, 42))
     yield Picture(FOLDER + "pbar.png", (460, 620), pause_panel())
 
-    yield Picture(FOLDER + "newpannel.png", (520, 520), panel(0, 96, 520, 390), confetti((70, 290), (452, 280), (62, 396), (460, 392)))
+    yield Picture(FOLDER + "newpannel.png", (520, 520), panel(0, 96, 520, 390),
+                  confetti((70, 290), (452, 280), (62, 396), (460, 392)))
     yield Picture(FOLDER + "gameOver.png", (400, 100), plaque(200, 50, 392, 92, "Game over"))
     praise = lettering("Well played!", 210, 70, 46, SUN.light, fit=260)
     yield Picture(FOLDER + "newzi.png", (420, 120), happy_star(38, 70, 34, -14), happy_star(382, 70, 34, 14), praise)
@@ -108,8 +112,10 @@ def assets():
     yield from digits(FOLDER + "hs_{}.png", (44, 56), SUN)
 
     yield Picture(FOLDER + "ui_jstkt.png", (540, 720), unlock_panel())
-    yield Picture(FOLDER + "success.png", (600, 130), plaque(300, 58, 480, 108, "You did it!", LEAF), both_sides(300, happy_star(58, 62, 54, -14)))
-    yield Picture(FOLDER + "failed.png", (600, 130), plaque(300, 58, 480, 108, "So close!"), both_sides(300, at(58, 60, love_heart(0, 0, 42), turn=-14)))
+    yield Picture(FOLDER + "success.png", (600, 130), plaque(300, 58, 480, 108, "You did it!", LEAF),
+                  both_sides(300, happy_star(58, 62, 54, -14)))
+    yield Picture(FOLDER + "failed.png", (600, 130), plaque(300, 58, 480, 108, "So close!"),
+                  both_sides(300, at(58, 60, love_heart(0, 0, 42), turn=-14)))
 
     stage = [well(308, 268, 190, 60), lettering("No.", 264, 240, 42, INK, outline=None), goal_flag(148, 234, 2)]
     yield Picture(FOLDER + "tanchukuang1.png", (480, 440), panel(0, 110, 480, 330, SUN), stage)
@@ -117,7 +123,8 @@ def assets():
     yield from digits(FOLDER + "shuzi2-{}.png", (44, 60), SKY)
     yield from buttons(FOLDER + "mok1.png", FOLDER + "mok2.png", (200, 84), LEAF, worded((200, 84), "OK", glyph.TICK))
 
-    prize = [at(130, 176, game_pad(), scale=1.3), at(250, 166, glyph.FORWARD, scale=0.9), glow(364, 166, 96, SUN.light, 0.7), gift(364, 166, 1.25)]
+    prize = [at(130, 176, game_pad(), scale=1.3), at(250, 166, glyph.FORWARD, scale=0.9), glow(364, 166, 96, SUN.light, 0.7),
+             gift(364, 166, 1.25)]
     yield Picture(FOLDER + "mb1.png", (500, 500), panel(0, 20, 490, 430), prize)
 
     yield Picture(FOLDER + "mb.png", (540, 800), panel(10, 24, 520, 730, LILAC))

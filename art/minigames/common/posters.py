@@ -27,7 +27,8 @@ def arrow(*points, colour=SUN.light, width=9):
     """Through the points, with its head at the last."""
     (x0, y0), (x1, y1) = points[-2:]
     heading = math.degrees(math.atan2(x1 - x0, y0 - y1))
-    head = polygon(*(polar(x1, y1, reach * width, heading + angle) for angle, reach in ((0, 2.2), (115, 1.9), (245, 1.9))), rounding=3)
+    head = polygon(*(polar(x1, y1, reach * width, heading + angle) for angle, reach in ((0, 2.2), (115, 1.9), (245, 1.9))),
+                   rounding=3)
     return glyph.sign(curve(*points), head, colour, width)
 
 
@@ -91,7 +92,8 @@ def brick_wall(left, top, rows, scale):
 
 def ladder_cell():
     steps = [jump_ladder.step_cloud(x, y, 0.85, i) for i, (x, y) in enumerate(((84, 190), (196, 128)))]
-    return [at(-30, -170, jump_ladder.sky(), scale=0.42), steps, jump_ladder.bunny(88, 180, 1.12, 2), at(200, 88, jump_ladder.carrot(), scale=1.3)]
+    return [at(-30, -170, jump_ladder.sky(), scale=0.42), steps, jump_ladder.bunny(88, 180, 1.12, 2),
+            at(200, 88, jump_ladder.carrot(), scale=1.3)]
 
 
 def bird_cell():
@@ -103,14 +105,16 @@ def bird_cell():
 
 
 def jump_cell():
-    platforms = [at(x, y, draw()) for x, y, draw in ((44, 62, jump.doughnut), (216, 52, jump.smiling_star), (214, 160, jump.toadstool))]
+    platforms = [at(x, y, draw()) for x, y,
+                 draw in ((44, 62, jump.doughnut), (216, 52, jump.smiling_star), (214, 160, jump.toadstool))]
     return [at(0, 0, jump.stalks(), scale=0.41), at(0, -190, jump.pond(), scale=0.41), platforms, jump.frog(124, 122, 1.6)]
 
 
 def break_out_cell():
     return [
         at(-10, -150, break_out.space(), scale=0.39), brick_wall(36, 30, "0000 1111 23.2", 1.3),
-        trail((120, 168), (150, 126)), break_out.ball(158, 114, 1.6), break_out.paddle(116, 188, 1.15), break_out.rocket(226, 152, 0.7, 20),
+        trail((120, 168), (150, 126)), break_out.ball(158, 114, 1.6), break_out.paddle(116, 188, 1.15),
+        break_out.rocket(226, 152, 0.7, 20),
     ]
 
 
@@ -122,11 +126,13 @@ def fishing_cell():
 def find_diff_cell():
     lens = [limb("M46 46l26 26", CORAL, 16), line(circle(0, 0, 62), INK, 18), line(circle(0, 0, 62), SUN.light, 10)]
     others = [look_alike(x, y, 0, scale=0.66) for x, y in ((58, 56), (58, 156), (158, 56))]
-    return [cell_lawn(), others, at(168, 128, flat(circle(0, 0, 62), WHITE), at(0, 0, find_diff.teddy(WOOD, True), scale=0.92), lens)]
+    return [cell_lawn(), others, at(168, 128, flat(circle(0, 0, 62), WHITE), at(0, 0, find_diff.teddy(WOOD, True), scale=0.92),
+                                    lens)]
 
 
 def card_cell():
-    return [cell_lawn(), card(130, 84, None, 0.85), card(72, 128, 14, 0.85, -13), card(188, 128, 14, 0.85, 13), sparkle(34, 34, 14), sparkle(228, 36, 12)]
+    return [cell_lawn(), card(130, 84, None, 0.85), card(72, 128, 14, 0.85, -13), card(188, 128, 14, 0.85, 13),
+            sparkle(34, 34, 14), sparkle(228, 36, 12)]
 
 
 def sorting_cell():
@@ -142,7 +148,8 @@ def sorting_cell():
 def ladder_rules():
     places = [(80 + 140 * i, 350 - 70 * i) for i in range(4)]
     steps = [jump_ladder.step_cloud(x, y, 1.1, i, stormy=i == 2) for i, (x, y) in enumerate(places)]
-    keys = [at(x, 400, button((184, 144), tone, jump_ladder.hop_sign(hops), radius=44)) for x, tone, hops in ((96, SKY, 1), (300, ROSE, 2))]
+    keys = [at(x, 400, button((184, 144), tone, jump_ladder.hop_sign(hops), radius=44))
+            for x, tone, hops in ((96, SKY, 1), (300, ROSE, 2))]
     return [
         at(0, -220, jump_ladder.sky(), scale=0.81), steps, jump_ladder.bunny(72, 346, 1.05), jump_ladder.bomb(360, 180),
         at(220, 250, jump_ladder.carrot(), scale=1.2), at(500, 110, jump_ladder.strawberry(), scale=1.2),
@@ -155,8 +162,10 @@ def ladder_rules():
 def bird_rules():
     """A finger held down on the left, where she climbs, and lifted on the right, where she sinks."""
     return [
-        at(0, -310, bird_fly.sky(), scale=0.81), at(0, 460, bird_fly.meadow(), scale=0.92), line("M290 20V540", WHITE, 6, dashes=(12, 16)),
-        arrow((40, 290), (96, 256), (132, 210), colour=LEAF.light), at(180, 140, bird_fly.bird(0, 0, 1.4), turn=-24), bird_fly.time_heart(250, 56),
+        at(0, -310, bird_fly.sky(), scale=0.81), at(0, 460, bird_fly.meadow(), scale=0.92),
+        line("M290 20V540", WHITE, 6, dashes=(12, 16)),
+        arrow((40, 290), (96, 256), (132, 210), colour=LEAF.light), at(180, 140, bird_fly.bird(0, 0, 1.4), turn=-24),
+        bird_fly.time_heart(250, 56),
         arrow((330, 76), (384, 96), (418, 140), colour=SKY.light), at(476, 212, bird_fly.bird(0, 0, 1.4, 2), turn=22),
         tapping(120, 350, 1.4), line(circle(380, 350, 26), WHITE, 5, dashes=(7, 10)), pointing_hand(440, 392, 1.3, -20),
         line("M402 372l12 12M416 356l16 12", INK, 4),
@@ -164,12 +173,15 @@ def bird_rules():
 
 
 def jump_rules():
-    places = ((110, 300, jump.toadstool), (300, 250, jump.drum), (470, 170, jump.doughnut), (500, 60, jump.smiling_star), (110, 90, jump.melon))
+    places = ((110, 300, jump.toadstool), (300, 250, jump.drum), (470, 170, jump.doughnut), (500, 60, jump.smiling_star),
+              (110, 90, jump.melon))
     screen = [inked(box(-40, -62, 80, 120, 8), pale(SKY.light), 3), jump.frog(0, 0, 0.6)]
     grip = "M-124 170L-100 84Q-104 40 -74 16L-48 2C-30 -6 -22 14 -36 24L-54 38Q-40 70 -56 104L-72 180z"
-    phone = [solid(box(-50, -76, 100, 152, 18), LILAC), screen, both_sides(0, solid(grip, SKINS[0], line("M-130 150L-50 168", SKY.light, 76)))]
+    phone = [solid(box(-50, -76, 100, 152, 18), LILAC), screen,
+             both_sides(0, solid(grip, SKINS[0], line("M-130 150L-50 168", SKY.light, 76)))]
     return [
-        at(0, 0, jump.stalks(), scale=0.91), at(0, -440, jump.pond(), scale=0.91), [at(x, y, draw(), scale=1.3) for x, y, draw in places],
+        at(0, 0, jump.stalks(), scale=0.91), at(0, -440, jump.pond(), scale=0.91),
+        [at(x, y, draw(), scale=1.3) for x, y, draw in places],
         trail((120, 256), (190, 170), (260, 176), (290, 214)), trail((310, 214), (330, 160)), jump.frog(350, 100, 1.35, 2),
         at(290, 440, phone, turn=16), both_sides(290, arrow((196, 372), (150, 392), (120, 434), width=11)),
     ]
@@ -178,13 +190,15 @@ def jump_rules():
 def break_out_rules():
     return [
         at(0, -300, break_out.space(), scale=0.81), brick_wall(54, 44, "00000000 11111111 22222.22 33.....3", 1.4),
-        trail((90, 230), (270, 392)), trail((280, 392), (392, 176)), break_out.ball(398, 160, 1.7), sparkle(396, 116, 22, SUN.light),
+        trail((90, 230), (270, 392)), trail((280, 392), (392, 176)), break_out.ball(398, 160, 1.7),
+        sparkle(396, 116, 22, SUN.light),
         break_out.paddle(290, 418, 1.3), both_sides(290, arrow((216, 486), (110, 486), width=11)), pointing_hand(282, 444, 1, -8),
     ]
 
 
 def fishing_rules():
-    shoal = [at(x, y, draw(), scale=scale) for x, y, draw, scale in ((170, 410, fish.clownfish, 1.3), (480, 250, fish.turtle, 1.1), (80, 230, fish.sardine, 0.9))]
+    shoal = [at(x, y, draw(), scale=scale) for x, y, draw,
+             scale in ((170, 410, fish.clownfish, 1.3), (480, 250, fish.turtle, 1.1), (80, 230, fish.sardine, 0.9))]
     swing = both_sides(290, arrow((274, 206), (236, 200), (200, 182), colour=WHITE, width=7))
     return [
         at(0, 0, waters(156), scale=0.86), shoal, at(250, 474, seaside.oyster(1)), angler(290, 44, (196, 320), 1.1), swing,
@@ -194,20 +208,24 @@ def fishing_rules():
 
 def find_diff_rules():
     others = [look_alike(x, y, 1, scale=1.45) for x, y in ((180, 150), (400, 150), (180, 370))]
-    return [rules_lawn(), others, glow(400, 370, 170, SUN.light), look_alike(400, 370, 1, True, 1.45), badge(494, 278, True, 1.3), tapping(456, 430, 1.1, -30)]
+    return [rules_lawn(), others, glow(400, 370, 170, SUN.light), look_alike(400, 370, 1, True, 1.45), badge(494, 278, True, 1.3),
+            tapping(456, 430, 1.1, -30)]
 
 
 def card_rules():
     faces = {(0, 0): 14, (2, 1): 14}
     cards = [card(130 + 160 * i, 150 + 214 * j, faces.get((i, j)), 1.2) for j in range(2) for i in range(3)]
-    return [rules_lawn(), glow(130, 150, 150, SUN.light), glow(450, 364, 150, SUN.light), cards, badge(196, 62, True), badge(516, 276, True), tapping(476, 438, 1.05, -30)]
+    return [rules_lawn(), glow(130, 150, 150, SUN.light), glow(450, 364, 150, SUN.light), cards, badge(196, 62, True),
+            badge(516, 276, True), tapping(476, 438, 1.05, -30)]
 
 
 def sorting_rules():
     pile = [at(0, -120 * i, toy()) for i, toy in enumerate((toys.duck, toys.car, toys.duck, toys.car))]
     return [
-        rules_lawn(), at(290, 330, playroom.chute(), pile, scale=0.95), chest(96, 440, toys.duck, 0.85), chest(484, 440, toys.car, 0.85),
-        arrow((200, 270), (130, 270), (98, 326), width=12), pointing_hand(300, 380, 1.3, -12), arrow((282, 428), (214, 428), width=9),
+        rules_lawn(), at(290, 330, playroom.chute(), pile, scale=0.95), chest(96, 440, toys.duck, 0.85),
+        chest(484, 440, toys.car, 0.85),
+        arrow((200, 270), (130, 270), (98, 326), width=12), pointing_hand(300, 380, 1.3, -12),
+        arrow((282, 428), (214, 428), width=9),
     ]
 
 
@@ -242,11 +260,14 @@ GAMES = (
          [bird_fly.balloon(-56, 0, black=True), bird_fly.thundercloud(44, 2, 0.75)]),
     Game("Frog Jump", LEAF, jump_cell, jump_rules, row(jump.toadstool(), jump.drum(), jump.doughnut()),
          [at(-30, 0, jump.frog(0, 0, 0.85, 3), turn=160), arrow((50, -34), (50, 22), colour=CORAL.light)]),
-    Game("Brick Pop", LILAC, break_out_cell, break_out_rules, row(break_out.brick(0, 0, 1.3), at(-32, -32, break_out.bubble(SUN, break_out.rocket(0, 0, 0.62, 35))), break_out.brick(0, 0, 1.3, 3)),
+    Game("Brick Pop", LILAC, break_out_cell, break_out_rules,
+         row(break_out.brick(0, 0, 1.3), at(-32, -32, break_out.bubble(SUN, break_out.rocket(0, 0, 0.62, 35))),
+             break_out.brick(0, 0, 1.3, 3)),
          [break_out.paddle(-34, 0, 0.8), arrow((58, -40), (58, -6), colour=CORAL.light, width=7), break_out.ball(58, 32, 1.3)]),
     Game("Fishing", SKY, fishing_cell, fishing_rules,
          [at(-160, 0, fish.goldfish()), at(-50, 0, fish.whale()), at(8, -44, seaside.oyster(1)), at(164, 0, fish.golden(11, 0))]),
-    Game("Odd One Out", SUN, find_diff_cell, find_diff_rules, look_alike(0, 0, 1, True, 0.7), [look_alike(x, 0, 1, scale=0.7) for x in (-52, 52)]),
+    Game("Odd One Out", SUN, find_diff_cell, find_diff_rules, look_alike(0, 0, 1, True, 0.7),
+         [look_alike(x, 0, 1, scale=0.7) for x in (-52, 52)]),
     Game("Pairs", CORAL, card_cell, card_rules, pair(14, 14), pair(14, 4)),
     Game("Tidy Up", MINT, sorting_cell, sorting_rules, [at(-56, 0, toys.duck(), scale=0.7), chest(44, 0, toys.duck, 0.52)],
          [at(-56, 0, toys.duck(), scale=0.7), chest(44, 0, toys.car, 0.52)]),
@@ -269,13 +290,14 @@ def verdict(left, width, good, things):
 
 
 def rules(game):
-    strip = [verdict(10, 282, True, game.good), verdict(308, 282, False, game.bad)] if game.bad else verdict(10, 580, True, game.good)
+    strip = [verdict(10, 282, True, game.good), verdict(308, 282, False, game.bad)] if game.bad else verdict(10, 580, True,
+                                                                                                             game.good)
     return [framed(10, 8, (580, 560), 36, game.rules()), strip]
 
 
 def assets():
     for number, game in enumerate(GAMES, 1):
         yield Picture(f"{FOLDER}name{number}.png", (400, 84), lettering(game.name, 204, 33, 54, game.tone.light, fit=370))
-        yield Picture(f"{FOLDER}remind{number}.png", RULES, rules(game))
+        yield Picture(f"{FOLDER}remind{number}.png", RULES, at(9, 8, rules(game), scale=0.97))
         if game.cell:
             yield Picture(f"{FOLDER}game{number}.png", CELL, cell(game))

@@ -30,4 +30,5 @@ def hole_rim(x, y, scale=1):
     """The near half of the same mound, to be drawn over whoever is in the hole."""
     rim = "M-66 0A66 22 0 0 0 66 0H88.2A90 40 0 1 1 -88.2 0z"
     pebbles = [flat(ellipse(px, py, 6, 3.5), EARTH.dark) for px, py in ((-58, 27), (-16, 35), (34, 32), (68, 18))]
-    return at(x, y, clip(rim, hole(0, 0)), line("M-66 0A66 22 0 0 0 66 0", width=3), line("M88.2 0A90 40 0 1 1 -88.2 0"), pebbles, scale=scale)
+    return at(x, y, clip(rim, hole(0, 0)), line("M-66 0A66 22 0 0 0 66 0", width=3), line("M88.2 0A90 40 0 1 1 -88.2 0"), pebbles,
+              scale=scale)

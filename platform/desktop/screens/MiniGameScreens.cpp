@@ -22,12 +22,19 @@ void openHubAndChoose(MiniGameId id) {
     chooseMiniGame(id);
 }
 
+template <class T> T* onStage() {
+    T* found = nullptr;
+    engine::director().runningScene()->walk(engine::Node::Walk::All, [&](engine::Node& node) {
+        found = found ? found : dynamic_cast<T*>(&node);
+    });
+    return found;
+}
+
 /// A game that never starts, for a pop-up to lie over.
 MiniGameRun* pushWaitingGame() {
-    auto* scene = MiniGameFindDiffScene::scene();
-    pushNow(scene);
-    scene->children().back()->removeFromParent();
-    return static_cast<MiniGameRun*>(scene->children().at(1));
+    pushNow(MiniGameFindDiffScene::scene());
+    onStage<MiniGameCountDownLayer>()->close();
+    return onStage<MiniGameRun>();
 }
 
 MiniGameRun* openWaitingGame() {
