@@ -1,13 +1,12 @@
 #include "app/Runtime.h"
 #include "core/Coins.h"
 #include "core/GameSharedService.h"
+#include "hospital/KP_CoinsNotEnoughDialog.h"
+#include "kit_scene/PXIAPScene.h"
 #include "minigame/MiniGameCatalogue.h"
-#include "minigame/MiniGameCommomPopLayer.h"
-#include "minigame/MiniGameCountDownLayer.h"
 #include "minigame/MiniGameLevel.h"
 #include "minigame/MiniGameMainPage.h"
 #include "minigame/MiniGameParts.h"
-#include "minigame/MiniGamePause.h"
 #include "minigame/MiniGamePurchasePopLayer.h"
 #include "minigame/MiniGameReminder.h"
 #include "minigame/MiniGameResult.h"
@@ -76,11 +75,23 @@ TEST_F(MiniGameRules, CoinsFollowTheScoreUpToFifty) {
     struct Case {
         int game, score, coins;
     };
-    for (const auto [game, score, coins] : std::vector<Case>{
-             {kFindDiffGame, 0, 0}, {kFindDiffGame, 27, 25}, {kFindDiffGame, 53, 49}, {kFindDiffGame, 54, 50},
-             {kFindDiffGame, 9999, 50}, {kSortingGame, 45, 25}, {kSortingGame, 89, 49}, {kSortingGame, 90, 50},
-             {kJumpLadderGame, 120, 50}, {kBirdFlyGame, 2199, 49}, {kJumpGame, 30000, 50}, {kBreakOutGame, 99, 49},
-             {kFishingGame, 70, 50}, {kWhackGame, -159, 0}, {kWhackGame, 8000, 50}, {kNoGame, 60, 0}, {10, 60, 0}}) {
+    for (const auto [game, score, coins] : std::vector<Case>{{kFindDiffGame, 0, 0},
+                                                             {kFindDiffGame, 27, 25},
+                                                             {kFindDiffGame, 53, 49},
+                                                             {kFindDiffGame, 54, 50},
+                                                             {kFindDiffGame, 9999, 50},
+                                                             {kSortingGame, 45, 25},
+                                                             {kSortingGame, 89, 49},
+                                                             {kSortingGame, 90, 50},
+                                                             {kJumpLadderGame, 120, 50},
+                                                             {kBirdFlyGame, 2199, 49},
+                                                             {kJumpGame, 30000, 50},
+                                                             {kBreakOutGame, 99, 49},
+                                                             {kFishingGame, 70, 50},
+                                                             {kWhackGame, -159, 0},
+                                                             {kWhackGame, 8000, 50},
+                                                             {kNoGame, 60, 0},
+                                                             {10, 60, 0}}) {
         chooseMiniGame(game);
         EXPECT_EQ(calculateMiniGameCoins(score), coins) << "game " << game << ", score " << score;
     }
@@ -198,14 +209,22 @@ TEST_P(Framework, TheHubComesAliveWhateverTheLastRunLeft) {
     }
 }
 
-TEST_P(Framework, BothCoinDialogsLeadToTheHub) {
-    for (const auto& [dialog, button] :
-         {std::pair{"KP_CoinsNotEnoughDialog", "uk_fc1.png"}, {"KP_PurchaseCoinsLayer", "get1.png"}}) {
-        open(dialog);
-        play(1);
-        tap(button);
-        EXPECT_TRUE(find<MiniGameMainPage>()) << dialog;
-    }
+TEST_P(Framework, TheGiftAndBothCoinDialogsLeadToTheHub) {
+    open("KP_StartScene");
+    find<PXIAPScene>()->addMiniGameButton(desktop::showOnTop(Layer::create()))->setPosition(windowSize().centre());
+    tap("common/ui_gift.png");
+    EXPECT_TRUE(find<MiniGameMainPage>());
+
+    open("KP_StartScene");
+    desktop::showOnTop(KP_CoinsNotEnoughDialog::create(true, 100, "uk_tuiret.png", 0));
+    play(1);
+    tap("uk_fc1.png");
+    EXPECT_TRUE(find<MiniGameMainPage>());
+
+    open("KP_PurchaseCoinsLayer");
+    play(1);
+    tap("get1.png");
+    EXPECT_TRUE(find<MiniGameMainPage>());
 }
 
 TEST_P(Framework, TheCountDownShieldsTheGameAndTheClockBeepsItsLastSeconds) {

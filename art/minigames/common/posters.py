@@ -69,8 +69,9 @@ def rules_lawn():
 
 
 def waters(surface):
-    """680 wide, with the waves at that height and the sand 540 below them."""
-    return [at(0, surface + 560 - seaside.SEA_HEIGHT, seaside.sea()), at(0, surface - seaside.SKY_HEIGHT, seaside.sky())]
+    """680 wide, with the waves at that height and the sand 560 below them."""
+    sky = clip(box(0, 0, seaside.WIDTH, seaside.SKY_HEIGHT), seaside.sky())
+    return [at(0, surface + 560 - seaside.SEA_HEIGHT, seaside.sea()), at(0, surface - seaside.SKY_HEIGHT, sky)]
 
 
 def angler(x, y, hook_at, scale=1):
@@ -105,8 +106,8 @@ def bird_cell():
 
 
 def jump_cell():
-    platforms = [at(x, y, draw()) for x, y,
-                 draw in ((44, 62, jump.doughnut), (216, 52, jump.smiling_star), (214, 160, jump.toadstool))]
+    platforms = [at(x, y, draw())
+                 for x, y, draw in ((44, 62, jump.doughnut), (216, 52, jump.smiling_star), (214, 160, jump.toadstool))]
     return [at(0, 0, jump.stalks(), scale=0.41), at(0, -190, jump.pond(), scale=0.41), platforms, jump.frog(124, 122, 1.6)]
 
 
@@ -126,8 +127,8 @@ def fishing_cell():
 def find_diff_cell():
     lens = [limb("M46 46l26 26", CORAL, 16), line(circle(0, 0, 62), INK, 18), line(circle(0, 0, 62), SUN.light, 10)]
     others = [look_alike(x, y, 0, scale=0.66) for x, y in ((58, 56), (58, 156), (158, 56))]
-    return [cell_lawn(), others, at(168, 128, flat(circle(0, 0, 62), WHITE), at(0, 0, find_diff.teddy(WOOD, True), scale=0.92),
-                                    lens)]
+    found = [flat(circle(0, 0, 62), WHITE), at(0, 0, find_diff.teddy(WOOD, True), scale=0.92)]
+    return [cell_lawn(), others, at(168, 128, found, lens)]
 
 
 def card_cell():
@@ -197,8 +198,8 @@ def break_out_rules():
 
 
 def fishing_rules():
-    shoal = [at(x, y, draw(), scale=scale) for x, y, draw,
-             scale in ((170, 410, fish.clownfish, 1.3), (480, 250, fish.turtle, 1.1), (80, 230, fish.sardine, 0.9))]
+    shoal = [at(x, y, draw(), scale=scale)
+             for x, y, draw, scale in ((170, 410, fish.clownfish, 1.3), (480, 250, fish.turtle, 1.1), (80, 230, fish.sardine, 0.9))]
     swing = both_sides(290, arrow((274, 206), (236, 200), (200, 182), colour=WHITE, width=7))
     return [
         at(0, 0, waters(156), scale=0.86), shoal, at(250, 474, seaside.oyster(1)), angler(290, 44, (196, 320), 1.1), swing,
@@ -290,8 +291,10 @@ def verdict(left, width, good, things):
 
 
 def rules(game):
-    strip = [verdict(10, 282, True, game.good), verdict(308, 282, False, game.bad)] if game.bad else verdict(10, 580, True,
-                                                                                                             game.good)
+    if game.bad:
+        strip = [verdict(10, 282, True, game.good), verdict(308, 282, False, game.bad)]
+    else:
+        strip = verdict(10, 580, True, game.good)
     return [framed(10, 8, (580, 560), 36, game.rules()), strip]
 
 

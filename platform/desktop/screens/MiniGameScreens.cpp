@@ -24,9 +24,8 @@ void openHubAndChoose(MiniGameId id) {
 
 template <class T> T* onStage() {
     T* found = nullptr;
-    engine::director().runningScene()->walk(engine::Node::Walk::All, [&](engine::Node& node) {
-        found = found ? found : dynamic_cast<T*>(&node);
-    });
+    engine::director().runningScene()->walk(
+        engine::Node::Walk::All, [&](engine::Node& node) { found = found ? found : dynamic_cast<T*>(&node); });
     return found;
 }
 
