@@ -9,6 +9,9 @@
 #include "hospital/KP_StartScene.h"
 #include "kit_scene/Motions.h"
 #include "kit_scene/PXBgLayer.h"
+#include "kit_scene/PXUtilities.h"
+#include "kit_sprite/VXBonusMenuItem.h"
+#include "kit_sprite/VX_BonusLayer.h"
 
 using namespace engine;
 
@@ -59,6 +62,18 @@ void KP_HallScene::onExit() {
     stopObserving(notification::kCoinsChanged);
     stopObserving(notification::kBonusButtonRefresh);
     PXIAPScene::onExit();
+}
+
+void KP_HallScene::addBonusButton(Layer* layer) {
+    auto* button =
+        VXBonusMenuItem::create(PXUtilities::getBonusPath("b1.png"), PXUtilities::getBonusPath("b2.png"),
+                                PXUtilities::getBonusPath("b3.png"), handler(this, &KP_HallScene::showBonusLayer));
+    place(addMenu(layer, {}, 10), button, button->size().centre());
+}
+
+void KP_HallScene::showBonusLayer(Ref* /*sender*/) {
+    audio().playEffect(sound::kSubButton);
+    director().runningScene()->addChild(VX_BonusLayer::create(), 50);
 }
 
 // A door that has just been paid for gets the next patient, whatever the draw.

@@ -20,6 +20,10 @@ class KP_HallScene final : public PXIAPScene, public KP_PurchaseCoinsDelegate, p
     void onEnter() override;
     void onExit() override;
 
+    /// The free gift's button, in the layer's bottom left corner. The hall does not offer it by itself.
+    void addBonusButton(engine::Layer* layer);
+    void showBonusLayer(engine::Ref* sender);
+
     void upLevelSuccess() override;
     void closeUpLevelDialog() override { updateMyCoinsLabel(); }
     void onPurchaseSucceeded() override { updateMyCoinsLabel(); }

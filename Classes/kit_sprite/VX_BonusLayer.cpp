@@ -1,0 +1,123 @@
+#include "kit_sprite/VX_BonusLayer.h"
+
+#include "core/Coins.h"
+#include "core/DesignSize.h"
+#include "core/GameKeys.h"
+#include "kit_scene/DialogParts.h"
+#include "kit_scene/PXUtilities.h"
+
+#include <algorithm>
+
+using namespace engine;
+
+namespace {
+
+constexpr int kBoxCount = timed_bonus::kPrizes.size();
+constexpr int kFirstBoxTag = 10;
+constexpr float kWaitingBoxScale = 0.6F;
+
+SpriteFrame bonusPicture(const char* name) { return PXUtilities::getBonusPath(name); }
+
+SpriteFrame closedBox() { return bonusPicture("box1.png"); }
+
+} // namespace
+
+int VX_BonusLayer::createRandomInt(int min, int max) { return randomBetween(min, max); }
+
+bool VX_BonusLayer::init() {
+    addShadedBlocker(this);
+    boxLayer = place(this, Layer::create(), {}, {.z = 1, .scale = 0.3F});
+    boxLayer->run(scaleTo(0.3F, 1));
+    addSprite(boxLayer, bonusPicture("sbox.png"), kSizeDevice.at(0.5F, 0.76F));
+    InitBox();
+    return true;
+}
+
+void VX_BonusLayer::InitBox() {
+    auto* menu = addMenu(boxLayer);
+    for (int i = 0; i < kBoxCount; ++i) {
+        auto* box = place(menu, MenuItemImage::create({closedBox()}, handler(this, &VX_BonusLayer::OpenBox)),
+                          kSizeDevice.at(0.25F * (i + 1), 0.3F), {.scale = kWaitingBoxScale});
+        box->setTag(kFirstBoxTag + i);
+        boxes.push_back(box);
+    }
+    setBoxesEnabled(false);
+
+    const float left = (windowSize().width - kSizeDevice.width) / 2;
+    boxLayer->setPosition({left, -kSizeDevice.height});
+    boxLayer->run(moveTo(0.5F, {left, 0}), [this] { layerEnterActionEnd(); });
+}
+
+void VX_BonusLayer::layerEnterActionEnd() { setBoxesEnabled(true); }
+
+void VX_BonusLayer::setBoxesEnabled(bool enabled) {
+    for (MenuItem* box : boxes) {
+        box->setEnabled(enabled);
+    }
+}
+
+void VX_BonusLayer::OpenBox(Ref* sender) {
+    auto* chosen = static_cast<Node*>(sender);
+    chosenTag = chosen->tag();
+    chosen->setVisible(false);
+    setBoxesEnabled(false);
+
+    openedBox = addSprite(boxLayer, closedBox(), chosen->position(), {.scale = kWaitingBoxScale});
+    openedBox->run(together(moveTo(0.5F, kSizeDevice.centre()), scaleTo(0.5F, 1)), wait(0.2F),
+                   [this] { boxMoveEnd(); });
+
+    prize = timed_bonus::prizeFor(settings().getInt(timed_bonus::kClaimsKey), createRandomInt(1, 100));
+    CountDownAgain();
+}
+
+void VX_BonusLayer::CountDownAgain() {
+    settings().set(setting::kBonusStartTime, static_cast<double>(currentTime()));
+    settings().save(timed_bonus::kClaimsKey, settings().getInt(timed_bonus::kClaimsKey) + 1);
+    postNotification(notification::kBonusButtonRefresh);
+}
+
+void VX_BonusLayer::boxMoveEnd() {
+    openedBox->run(animate(0.2F, {closedBox(), bonusPicture(prize.openBox)}), [this] { boxOpenEnd(); });
+}
+
+void VX_BonusLayer::boxOpenEnd() {
+    addSprite(openedBox, bonusPicture("guang.png"), openedBox->size().centre(), {.opacity = 30})
+        ->run(forever(rotateBy(2, 360)));
+
+    const Vec2 aboveBox{kSizeDevice.width / 2 - 50, openedBox->y() + openedBox->height() / 2};
+    addBadge()->run(together(moveTo(0.5F, aboveBox), scaleTo(0.5F, 1)), wait(0.3F), [this] { addCoinsMoveEnd(); });
+
+    coins::earn(prize.coins);
+    coins::announce();
+}
+
+/// A plus sign, a coin and the amount, still too small to see.
+Node* VX_BonusLayer::addBadge() {
+    auto* plus = addSprite(boxLayer, bonusPicture("jia.png"), openedBox->position() - Vec2{20, 0}, {.scale = 0});
+    auto* coin =
+        addSprite(plus, bonusPicture("jb.png"), {plus->width() - 16, plus->height() / 2}, {.anchor = anchor::kLeft});
+
+    auto* amount = place(plus, VXImageLabelSprite::node(), coin->position() + Vec2{coin->width() - 20, 0});
+    amount->mapDigits(PXUtilities::getBonusPath(""));
+    amount->setAnchorPoint(anchor::kLeft);
+    amount->setTextWithSpace(std::to_string(prize.coins), -8);
+    return plus;
+}
+
+void VX_BonusLayer::addCoinsMoveEnd() {
+    std::vector missed(timed_bonus::kPrizes.begin(), timed_bonus::kPrizes.end());
+    std::erase_if(missed, [this](const timed_bonus::Prize& other) { return other.coins == prize.coins; });
+    if (randomBelow(2) == 1) {
+        std::ranges::reverse(missed);
+    }
+
+    auto next = missed.begin();
+    for (MenuItemImage* box : boxes) {
+        if (box->tag() != chosenTag) {
+            box->setPictures({.normal = closedBox(), .disabled = bonusPicture((next++)->openBox)});
+        }
+    }
+    boxLayer->run(wait(2), moveTo(0.5F, kSizeDevice.at(0, 1)), [this] { boxLayerMoveEnd(); });
+}
+
+void VX_BonusLayer::boxLayerMoveEnd() { removeFromParent(); }
