@@ -55,6 +55,12 @@ const ScreenFamily kDialogScreens{
          showOnTop(KP_Congratulations::create(false), 12);
      }},
     {"KP_ToolsResultAlertDialog", openToolsResult},
+    {"VXBonusMenuItem",
+     [] {
+         auto* hall = openHall();
+         hall->addBonusButton(showOnTop(engine::Layer::create(), 11));
+     }},
+    {"VX_BonusLayer", [] { openHall()->showBonusLayer(nullptr); }},
 };
 
 } // namespace

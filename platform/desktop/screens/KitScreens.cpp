@@ -1,0 +1,55 @@
+#include "Engine.h"
+#include "kit_scene/PXBgLayer.h"
+#include "kit_scene/PXScrollView.h"
+#include "kit_sprite/VXPourOutAccelerateSprite.h"
+#include "kit_sprite/VXShakeAccelerateSprite.h"
+#include "screens/Screens.h"
+
+#include <array>
+
+using namespace engine;
+
+namespace desktop {
+namespace {
+
+/// A shelf of tools to look through.
+class ToolShelf final : public PXScrollViewDelegate {
+  public:
+    int numberOfCellInScrollView(PXScrollView* /*view*/) override { return 24; }
+    int numberOfCellInARow(PXScrollView* /*view*/) override { return kColumns; }
+    Size sizeOfCellInScrollView(PXScrollView* view) override { return {view->width() / kColumns, 160}; }
+    MenuItem* itemInScrollViewAtIndex(PXScrollView* /*view*/, int index) override {
+        return MenuItemImage::create({kIcons.at(index % kIcons.size())});
+    }
+    void closeScrollView() override {}
+
+  private:
+    static constexpr int kColumns = 4;
+    static constexpr std::array kIcons{"bjb_yanyao.png", "bjb_chouzhi.png", "bjb_fenpu.png", "bjb_tuiretie.png"};
+};
+
+void openChooser() {
+    static ToolShelf shelf;
+    PXScrollView::showPopupScrollViewWithDelegate(&shelf);
+}
+
+/// Puts a tool and its hint in the middle of an empty screen.
+template <class Tool> Tool* showTool(const std::string& picture) {
+    auto* scene = Scene::create();
+    scene->addChild(PXBgLayer::layerWithFile("bg.png"));
+    pushNow(scene);
+    auto* tool = place(scene, Tool::spriteWithFileName(picture), windowSize().centre());
+    tool->setAccelerometerEnabled(true);
+    tool->startAccelerateTipAction();
+    return tool;
+}
+
+const ScreenFamily kKitScreens{
+    {"PXScrollView", openChooser},
+    {"VXPourOutAccelerateSprite",
+     [] { showTool<VXPourOutAccelerateSprite>("yanyaoshui.png")->setPourOutAngleRange(0, -90, 0); }},
+    {"VXShakeAccelerateSprite", [] { showTool<VXShakeAccelerateSprite>("feiziefen1.png"); }},
+};
+
+} // namespace
+} // namespace desktop
