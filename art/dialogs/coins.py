@@ -42,7 +42,7 @@ def assets():
 
     yield Picture("jbbar.png", (540, 540), board((540, 540), SKY, glow(270, 180, 150, WHITE)))
     yield heading("tips.png", "Oh dear!", ROSE)
-    yield Picture("uk_zi.png", (440, 320), too_few_coins())
+    yield Picture("uk_zi.png", (440, 340), at(0, 34, too_few_coins()))
     yield from games_buttons("uk_fc1.png", "uk_fc2.png")
     yield heading("ut.png", "New tool")
     yield from wide_buttons("unlock1.png", "unlock2.png", "Unlock", padlock(4, -1, 1.05))

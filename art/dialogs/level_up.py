@@ -31,8 +31,8 @@ def banner():
 def assets():
     step = flat(box(48, 100, 464, 92, 46), pale(SUN.light, 0.55))
     yield Picture("bar.png", PANEL, board(PANEL, LILAC, step), plaque(280, 48, 340, 80, "Next level", ROSE))
-    yield Picture("lv.png", (76, 56), lettering("Lv", 36, 28, 44, WHITE))
-    yield Picture("jiantou.png", (88, 76), arrow(42, 38))
+    yield Picture("lv.png", (76, 56), lettering("Lv", 33, 28, 42))
+    yield Picture("jiantou.png", (96, 76), arrow(50, 38))
     for level, tone in LEVEL_TONES.items():
         yield Picture(f"l_{level}.png", (84, 84), at(42, 42, rosette(37, tone), lettering(str(level), 0, 0, 46)))
     yield Picture("ul.png", (400, 80), caption("A new door opens!", 200, 18, 30))

@@ -50,7 +50,7 @@ def question():
 def result_board():
     """The list shows through a well that is a little larger than its view."""
     width, _ = RESULT_PANEL
-    well = box(44, 96, 556, 392, 26)
+    well = box(38, 96, 566, 396, 26)
     total = box(60, 506, 520, 88, 44)
     cheer = [at(112, 706, gold_star(0, 0, 38), little_face(0, 2, 28), turn=-14), sparkles((70, 652, 12), (158, 760, 10))]
     return [
@@ -64,7 +64,7 @@ def result_board():
 
 def tool_card():
     """The tool lies at the left, then its price, then the place of the tick."""
-    return [solid(box(3, 8, 264, 118, 24), SNOW, shade=(0, 6), ink=3)]
+    return [solid(box(4, 8, 267, 118, 24), SNOW, shade=(0, 6), ink=3), flat(box(136, 44, 60, 44, 22), SKY.light)]
 
 
 def assets():
@@ -75,7 +75,7 @@ def assets():
     yield from wide_buttons("c_done1.png", "c_done2.png", "Done", glyph.TICK)
 
     yield Picture("jfbar.png", RESULT_PANEL, result_board())
-    yield Picture("jfdjbar.png", (270, 132), tool_card())
-    yield Picture("duihao.png", (52, 48), at(24, 24, glyph.sign("M-15 1l11 12l19 -24", colour=LEAF.light, width=9)))
+    yield Picture("jfdjbar.png", (274, 132), tool_card())
+    yield Picture("duihao.png", (52, 48), at(20, 24, glyph.sign("M-12 1l9 11l15 -22", colour=LEAF.light, width=8)))
     yield Picture("earned.png", (300, 64), lettering("You earned", 150, 30, 46, ROSE.light, fit=284))
     yield from wide_buttons("done1 2.png", "done2 2.png", "Done", glyph.TICK)

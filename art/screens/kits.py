@@ -21,8 +21,8 @@ def header():
 
 def tilt_hint():
     """An arrow that bends over the tool, towards the side that it pours to."""
-    head = polygon((-24, -8), (24, -8), (0, 30), rounding=5)
-    return glyph.sign(arc(150, 150, 122, -48, 22), colour=SUN.light, width=14), at(*polar(150, 150, 122, -50), inked(head, SUN.light), turn=40)
+    head = polygon(polar(150, 150, 98, -38), polar(150, 150, 146, -38), polar(150, 150, 122, -58), rounding=5)
+    return glyph.sign(arc(150, 150, 122, -40, 30), head, SUN.light, 14)
 
 
 def shake_hint():

@@ -172,9 +172,9 @@ TEST_P(Dialogs, CongratulationsReportOnceEvenWhileGrowing) {
         const char* button;
         const char* report;
     };
-    for (const Case& row : {Case{false, "c_zi2.png", "c_done1.png", "confirmed"},
-                            Case{true, "c_zi1.png", "c_ok1.png", "confirmed"},
-                            Case{true, "c_zi1.png", "x1.png", "declined"}}) {
+    for (const Case& row :
+         {Case{false, "c_zi2.png", "c_done1.png", "confirmed"}, Case{true, "c_zi1.png", "c_ok1.png", "confirmed"},
+          Case{true, "c_zi1.png", "x1.png", "declined"}}) {
         showOnTop(KP_Congratulations::create(row.skipped), 12)->setCongratulationsDelegate(this);
         expectTitleIsOutOfReach();
         EXPECT_TRUE(sees(row.title));

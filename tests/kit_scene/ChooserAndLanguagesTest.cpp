@@ -96,8 +96,8 @@ TEST_F(Languages, OddFilesAreReadSafelyAndUnknownKeysAnswerThemselves) {
 
     const std::string endless(50'000, 'x');
     std::ofstream(std::filesystem::path(assets.path()) / "en.txt")
-        << R"(junk; "twice" = "first"; "empty" = ""; "lonely"; "; "twice" = "second";)" << "\n\"long\" = \"" << endless
-        << R"("; "last" = "no semicolon")";
+        << R"(junk; "twice" = "first"; "empty" = ""; "lonely"; "; "twice" = "second";)"
+        << "\n\"long\" = \"" << endless << R"("; "last" = "no semicolon")";
     PXLanguages::curLanguages()->resetCurrentLanguage();
     EXPECT_EQ(text("twice"), "second");
     EXPECT_EQ(text("empty"), "empty");
