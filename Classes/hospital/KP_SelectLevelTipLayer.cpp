@@ -7,6 +7,7 @@
 #include "hospital/KP_HallScene.h"
 #include "kit_scene/PXBgLayer.h"
 #include "rooms/baby_care/KP_BabyCareScene.h"
+#include "rooms/delivery/KP_BornScene.h"
 
 using namespace engine;
 
@@ -45,6 +46,8 @@ void KP_SelectLevelTipLayer::clickStart(Ref* /*sender*/) {
 void KP_SelectLevelTipLayer::goStart(float /*seconds*/) {
     if (door == hospital::kBabyCareDoor) {
         director().replaceScene(KP_BabyCareScene::scene());
+    } else if (door == hospital::kDeliveryDoor) {
+        director().replaceScene(KP_BornScene::scene());
     }
 }
 

@@ -94,7 +94,9 @@ void TreatmentRoom::addGift() {
     giftButton = addMiniGameButton(giftLayer);
     const Vec2 half = giftButton->size().centre();
     const float x = plan.gift == Side::Left ? half.x : kSizeDevice.width - half.x;
-    giftButton->parent()->setPosition({x, pictureSize("tuopan1.png").height + half.y});
+    // On a tall screen the tools reach above the tray, and the gift must not cover the one beside it.
+    const float aboveTools = std::max(pictureSize("tuopan1.png").height, 0.2F * kSizeDevice.height);
+    giftButton->parent()->setPosition({x, aboveTools + half.y});
 }
 
 void TreatmentRoom::topbarByCoinsClickCallback(Ref* /*sender*/) {

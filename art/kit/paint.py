@@ -20,11 +20,11 @@ def flat(shape, colour, opacity=1):
     return f'<path d="{shape}" fill="{colour}" opacity="{opacity}"/>'
 
 
-def line(shape, colour=INK, width=INK_WIDTH, opacity=1, dashes=None):
+def line(shape, colour=INK, width=INK_WIDTH, opacity=1, dashes=None, ends="round"):
     dash = f' stroke-dasharray="{dashes[0]} {dashes[1]}"' if dashes else ""
     return (
         f'<path d="{shape}" fill="none" stroke="{colour}" stroke-width="{width:g}" opacity="{opacity}"'
-        f' stroke-linecap="round" stroke-linejoin="round"{dash}/>'
+        f' stroke-linecap="{ends}" stroke-linejoin="round"{dash}/>'
     )
 
 

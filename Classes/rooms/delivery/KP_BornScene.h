@@ -1,0 +1,172 @@
+#pragma once
+
+#include "rooms/TemperaturePanel.h"
+#include "rooms/WardRoom.h"
+#include "rooms/delivery/DeliveryTools.h"
+#include "widgets/ProgressBar.h"
+
+#include <map>
+
+/// The delivery room, behind door 2. Five tools look after the mother; then a clock turns, the baby is there, and five
+/// more see to the cord and wrap the baby up.
+///
+/// A tool is tried against its target at every move of the finger, and jumps into place as soon as it is near enough.
+class KP_BornScene final : public WardRoom {
+  public:
+    static engine::Scene* scene() { return sceneFor(create()); }
+    static KP_BornScene* create() { return engine::create<KP_BornScene>(); }
+    KP_BornScene();
+
+    bool onTouchBegan(const engine::Touch& touch) override;
+    void didStartMovingSprite(VXTouchableSprite* sprite) override;
+    void didMoveSprite(VXTouchableSprite* sprite) override;
+    void didEndMovingSprite(VXTouchableSprite* sprite) override;
+    void okCongratulationsAlert() override;
+
+    /// The prompts by name: "show" puts one up unless it is there, and "change" takes it away.
+    void showPrompt() { show(Prompt::Drip); }
+    void changePrompt() { hide(Prompt::Drip); }
+    void showThermometerPrompt() { show(Prompt::Thermometer); }
+    void changeThermometerPrompt() { hide(Prompt::Thermometer); }
+    void showCardiogramPrompt() { show(Prompt::Ecg); }
+    void changeCardiogramPrompt() { hide(Prompt::Ecg); }
+    void showTonometerPrompt() { show(Prompt::Meter); }
+    void changeTonometerPrompt() { hide(Prompt::Meter); }
+    /// The prompts on the baby, by number. Other numbers are ignored.
+    void showForcepPrompt(int number);
+    void changeForcepPrompt(int number);
+
+    static void removeSp(engine::Node* node);
+    /// A runny nose, which no newborn has.
+    static void playBitiAnimation() {}
+
+  private:
+    using Tool = delivery::Tool;
+    using Prompt = delivery::Prompt;
+
+    enum class Phase { Mother, Interlude, Baby };
+    /// A tool is placed from the moment it hits its target, which is a little before its step is ticked.
+    enum class ToolState { Resting, Held, Placed };
+
+    // Set-up, and the passage from mother to baby: KP_BornScene.cpp
+
+    void furnish() override;
+    void initTool();
+    void toNext(engine::Ref* sender) override;
+    void toSkip(engine::Ref* sender) override;
+    bool checkToolUsedFinish() const override { return areTicked(0, delivery::kFirstBabyStep); }
+    bool isFinishedBy(int step) const override;
+    void initClock();
+    void babyAppear();
+    void moveTool();
+    void afterMoveInTool();
+
+    // Which tools can be taken: KP_BornScene.cpp
+
+    VXTouchableSprite* tool(int step) const { return tools.at(step); }
+    bool canBeTaken(int step) const;
+    void switchTool(int step, bool enabled);
+    void setAllToolsTouchEnableWithOut(bool enabled, VXTouchableSprite* except) override;
+    void suspendTools() override;
+    void restoreTools() override;
+    void onToolBought(VXTouchableSprite* bought) override;
+    void setToolStatus(bool on, VXTouchableSprite* next);
+
+    // Mother and baby: KP_BornScenePatients.cpp
+
+    /// The name of a picture of this patient or her baby, from a pattern with her number as "%d".
+    std::string hers(const char* pattern) const { return engine::format(pattern, patientIndex); }
+    void initBody();
+    void initBabyBody();
+    /// "Ill": the baby's rash.
+    void initIll();
+    /// "Tong ku": the mother's straining brows.
+    void playTongKuAnimation();
+    /// "Da ku": the baby's crying face.
+    void playDaKuAnimation();
+
+    // Prompts: KP_BornScenePrompts.cpp
+
+    struct Spot {
+        engine::Node* parent;
+        engine::Vec2 position;
+    };
+
+    Spot spotOf(Prompt prompt, engine::Size size) const;
+    void show(Prompt prompt);
+    void hide(Prompt prompt);
+    /// Null when it is not up.
+    const engine::Node* shown(Prompt prompt) const;
+
+    // Dragging, and each tool's test for its target: KP_BornSceneDragging.cpp
+
+    std::string hintPictureFor(const engine::Node* held) const override;
+    void putAwayHintAndPrompt(int step);
+    engine::Vec2 positionIn(const engine::Node* space, Tool step) const;
+    /// The move of a tool to `offset` from the position of its target.
+    engine::Action* moveBeside(const engine::Node* target, Tool step, engine::Vec2 offset) const;
+    void snap(Tool step, engine::Action* motion);
+    void moveTonometerSp();
+    void moveCardiogramSp();
+    void moveThermometerSp();
+    void moveTransfusionSp();
+    void moveOxygenMaskSp();
+    void moveForcepSp(Tool step);
+    void moveScissorSp();
+    /// "Etamine": the gauze.
+    void moveEtamineSp();
+    void moveBathTowelSp();
+
+    // What the tools do in their places: KP_BornSceneEffects.cpp
+
+    void afterToolMove(engine::Node* placed);
+    void afterMovetoTargetBookAnimation(engine::Node* placed);
+    void afterToolMoveTarget(engine::Node* placed);
+
+    void startGauge();
+    void scheduleUpdatePercent(float seconds = 0);
+    void updateBloodPressurePercent(float seconds);
+    void startHeartMonitor();
+    /// "Xin dian": the heart monitor's beep.
+    void scheduleXinDianSound(float seconds = 0);
+    void startTemperature();
+    void updateTemperature(float seconds);
+    void tapeDrip();
+    void scheduleDaKuSound(float seconds = 0);
+
+    void slipBehindCord(Tool step, float degrees);
+    void cutCord();
+    void afterCutNavel();
+    void wrapBaby();
+
+    Phase phase = Phase::Mother;
+    std::array<ToolState, delivery::kStepCount> toolStates{};
+    std::array<engine::Node*, delivery::kStepCount> lowerHalves{};
+    std::map<Prompt, engine::Sprite*> prompts;
+
+    engine::Node* tray = nullptr;
+    engine::Node* backdrop = nullptr;
+    engine::Node* clock = nullptr;
+
+    engine::Node* bodyContainer = nullptr;
+    engine::Node* mother = nullptr;
+    engine::Node* rightBrow = nullptr;
+    engine::Node* leftBrow = nullptr;
+    engine::Node* mouth = nullptr;
+    engine::Vec2 armPoint; // In the window: where the drip goes.
+
+    engine::Node* babyContainer = nullptr;
+    engine::Sprite* baby = nullptr;
+    engine::Node* babyRightEye = nullptr;
+    engine::Node* babyLeftEye = nullptr;
+    engine::Sprite* babyMouth = nullptr;
+    std::vector<engine::Node*> rashes;
+    engine::Sprite* cord = nullptr;
+    engine::Node* stump = nullptr; // What the cut leaves of the cord.
+
+    engine::ProgressBar* pressureGauge = nullptr;
+    engine::Node* heartMonitor = nullptr;
+    TemperaturePanel* temperaturePanel = nullptr;
+    engine::SoundId ecgSound = 0;
+    engine::SoundId crySound = 0;
+};

@@ -1,0 +1,150 @@
+"""The delivery room itself: its walls, the quilt and the drip stand, and the night in which the baby comes."""
+
+from cast.stork import standing_stork
+from kit import *
+from rooms.delivery_tools import FLUID, drip_bag
+
+NIGHT = ("#2F2A5E", "#4B3F86", "#7560A8")
+CLOCK_SCALE = 0.68  # To fit under the awning, beside the coin bar.
+
+
+def bunting(y):
+    tones = (ROSE, SUN, MINT, SKY)
+
+    def sag(x):
+        return y + 34 - (x % 360 - 180) ** 2 / 950
+
+    flags = [
+        flat(polygon((x - 20, sag(x - 20)), (x + 20, sag(x + 20)), (x, sag(x) + 44), rounding=5), pale(tones[i % 4].light, 0.2))
+        for i, x in enumerate(range(30, 720, 60))
+    ]
+    return [line(curve(*[(x, sag(x)) for x in range(0, 721, 30)]), WHITE, 4), flags]
+
+
+def night_window(x, y):
+    """The middle of its top is at (x, y)."""
+    pane = "M-110 230V90a110 90 0 0 1 220 0V230z"
+    stars = [sparkle(sx, sy, r) for sx, sy, r in ((44, 50, 10), (-50, 160, 9), (30, 150, 7), (70, 196, 9), (66, 88, 6))]
+    curtain = solid("M-142 -14H-70C-74 60 -104 116 -120 140C-108 170 -106 204 -108 240H-142z", pale(MINT, 0.15), shade=(6, 0), ink=0)
+    return at(
+        x, y,
+        line(pane, WHITE, 16), gradient(pane, pale(LILAC.dark, 0.3), pale(SKY.light, 0.35)), stars, moon(-40, 62, 24),
+        line("M0 0V230M-110 116H110", WHITE, 6),
+        both_sides(0, curtain, line("M-140 140H-120", pale(SUN.light, 0.2), 8)),
+        line("M-150 -16H150", pale(WOOD.light, 0.3), 9), flat(box(-148, 232, 296, 16, 8), WHITE),
+    )
+
+
+def moon(x, y, radius):
+    r = radius
+    return at(x, y, flat(f"M0 {-r}A{r} {r} 0 1 0 {r} 0A{0.76 * r} {0.76 * r} 0 0 1 0 {-r}z", pale(SUN.light, 0.35)))
+
+
+def footprints_picture(x, y):
+    toes = "".join(circle(tx, ty, r) for tx, ty, r in ((-7, -22, 5), (2, -23, 3.6), (9, -20, 3), (13, -14, 2.6)))
+    foot = at(17, 4, flat(blob((-9, -11), (8, -11), (9, 6), (3, 22), (-7, 19), (-5, 4)) + toes, pale(ROSE.dark, 0.3)), turn=10)
+    frame = [flat(box(-54, -52, 108, 104, 16), pale(SUN.light, 0.35)), flat(box(-44, -42, 88, 84, 9), WHITE)]
+    return at(x, y, frame, both_sides(0, foot), scale=0.8)
+
+
+def cot(x, y):
+    """Made up and waiting. It stands on (x, y)."""
+    wood, cloth = pale(WOOD, 0.35), pale(SKY, 0.4)
+    frill = "".join(circle(fx, -118, 12) for fx in range(-66, 67, 22))
+    return at(
+        x, y,
+        line("M-40 -70L36 -4M40 -70L-36 -4", wood.dark, 9), line("M-62 -10Q0 14 62 -10", wood.light, 10),
+        solid("M-76 -120C-78 -190 -36 -208 4 -202L-6 -120z", cloth, line("M-8 -120L-56 -184M-8 -120L-24 -202", WHITE, 3), ink=0),
+        solid("M-76 -122H76C76 -70 50 -56 0 -56C-50 -56 -76 -70 -76 -122z", cloth, ink=0),
+        flat(frill, WHITE), flat(heart(0, -82, 12), WHITE),
+    )
+
+
+def linen_cupboard(x, y):
+    """With fresh towels on top. It stands on (x, y)."""
+    body = pale(MINT, 0.3)
+    towels = [solid(box(-46, top, 92, 22, 11), pale(tone, 0.4), ink=0) for top, tone in ((-152, ROSE), (-174, SUN), (-196, SKY))]
+    drawers = [[flat(box(-54, top, 108, 44, 9), WHITE, 0.6), flat(circle(0, top + 22, 7), body.dark)] for top in (-114, -62)]
+    return at(x, y, towels, line("M-48 -10V0M48 -10V0", body.dark, 12), solid(box(-68, -130, 136, 122, 14), body, ink=0), drawers)
+
+
+def room():
+    floor = pale(LILAC, 0.6)
+    tiles = "".join(f"M{360 + dx} 740L{360 + 1.7 * dx} 1080" for dx in range(-400, 401, 100)) + "M0 800H720M0 880H720M0 980H720"
+    return [
+        stripes(0, 0, 720, 600, "#FFE6DC"),
+        scatter(0, 40, 720, 540, 80, lambda x, y: flat(heart(x, y, 7), WHITE, 0.7)),
+        flat(box(0, 590, 720, 150), CREAM.light), flat(box(0, 582, 720, 14), pale(ROSE.light, 0.35)),
+        [line(box(x, 616, 92, 92, 12), CREAM.dark, 3, 0.7) for x in range(14, 720, 120)],
+        flat(box(0, 740, 720, 340), floor.light), line(tiles, WHITE, 3, 0.6), flat(box(0, 728, 720, 16), WHITE),
+        bunting(126), night_window(360, 226), footprints_picture(164, 436),
+        cot(120, 790), linen_cupboard(620, 790),
+    ]
+
+
+def quilt():
+    """It covers her lap, so only its turned-down edge shows above the tray."""
+    edge = "M6 130C6 60 30 22 90 14C140 8 170 20 200 20S260 8 310 14C370 22 394 60 394 130"
+    daisies = scatter(20, 48, 380, 370, 44, lambda x, y: flower(x, y, 10))
+    return solid(edge + "V420H6z", pale(SKY, 0.2), daisies, line(edge, INK, 37), line(edge, WHITE, 31), shade=(10, 0))
+
+
+def drip_stand():
+    tube = "M134 170C134 300 150 340 140 460S110 640 100 780"
+    return [
+        limb("M96 780V40", STEEL, 9, 3.5), limb("M58 44q0 -20 18 -16Q96 36 114 28q18 -4 18 16", STEEL, 6, 3.5),
+        solid(circle(96, 20, 11), ROSE, shade=(2, 3), ink=3.5), solid(box(85, 330, 22, 30, 7), LILAC, shade=(3, 3), ink=3.5),
+        limb(tube, FLUID, 6, 3), drip_bag(134, 46, 0.92),
+    ]
+
+
+def night():
+    """It is stretched to the screen, so nothing in it minds being a little taller or wider."""
+    stars = (
+        (60, 330, 10), (130, 220, 7), (250, 130, 9), (470, 150, 8), (600, 330, 12), (670, 430, 7), (40, 520, 8), (110, 640, 11),
+        (640, 620, 9), (560, 240, 6), (350, 200, 7), (190, 300, 6), (520, 380, 7), (690, 260, 6), (590, 720, 6), (30, 720, 6),
+    )
+    mist = Tone("#9683C8", "#8571BA")
+    return [
+        gradient(box(0, 0, 720, 1080), *NIGHT),
+        glow(360, 600, 420, pale(LILAC.light, 0.2), 0.75),
+        [sparkle(x, y, 1.4 * r, pale(SUN.light, 0.45)) for x, y, r in stars],
+        [flat(circle((x + 310) % 720, y + 36, 2.5), WHITE, 0.6) for x, y, _ in stars],
+        [cloud(x, y, width, mist) for x, y, width in ((70, 850, 300), (660, 840, 320), (360, 880, 420))],
+        gradient(box(0, 880, 720, 200), mist.light, mist.dark),
+    ]
+
+
+def clock():
+    """An alarm clock, about the middle of its dial."""
+    bell = at(-70, -92, inked(box(-5, -38, 10, 14, 4), STEEL.light), solid("M-36 6a36 34 0 0 1 72 0z", SUN), turn=-37)
+    foot = limb("M-56 84L-76 122", SUN, 13)
+    hours = [
+        lettering(str(hour), *polar(0, -1, 66, 30 * hour), 28, INK, outline=None) if hour % 3 == 0
+        else flat(circle(*polar(0, 0, 70, 30 * hour), 4.5), ROSE.light)
+        for hour in range(1, 13)
+    ]
+    return [
+        both_sides(0, bell, foot), solid(circle(0, 0, 108), ROSE, shade=(7, 8)), shine(arc(0, 0, 98, -70, -25), 5),
+        inked(circle(0, 0, 88), CREAM.light), hours, at(0, 0, limb("M0 0V-38", SKY, 8, 3), turn=120),
+    ]
+
+
+def clock_hand():
+    tip = at(0, -62, inked(heart(0, 0, 11), CORAL.light, 3), turn=180)
+    return [limb("M0 10V-56", CORAL, 6, 3), tip, inked(circle(0, 0, 10), SUN.light, 3)]
+
+
+def waiting():
+    """The clock, in the middle of the canvas where the room pins its hand; and below it the stork, who is on her way."""
+    stork = [cloud(0, 400, 230, SNOW, ink=3), standing_stork(40, 400, 0.6)]
+    return at(160, 470, at(0, 0, clock(), scale=CLOCK_SCALE), stork)
+
+
+def assets():
+    yield Picture("shengchanjian.jpg", BACKDROP, room())
+    yield Picture("beizi.png", (400, 416), quilt())
+    yield Picture("diaoping1.png", (180, 760), drip_stand())
+    yield Picture("black.png", BACKDROP, night())
+    yield Picture("hbnt_kx_clock_1.png", (320, 940), waiting())
+    yield Picture("hbnt_kx_clock_2.png", (24, 108), at(12, 54, clock_hand(), scale=CLOCK_SCALE))

@@ -1,0 +1,343 @@
+#include "core/Coins.h"
+#include "hospital/KP_SelectLevelTipLayer.h"
+#include "rooms/delivery/KP_BornScene.h"
+#include "support/RoomTest.h"
+
+#include <algorithm>
+#include <set>
+
+using namespace engine;
+using namespace delivery;
+using testing::AllOf;
+using testing::Contains;
+using testing::Ge;
+using testing::Le;
+using testing::MatchesRegex;
+using testing::Not;
+
+namespace {
+
+constexpr auto kRing = "ys_ui_fg.png";
+constexpr auto kArrow = "ui_jt.png";
+constexpr auto kNext = "next1_1.png";
+constexpr auto kSkip = "skip1.png";
+constexpr float kSettleSeconds = 0.8F;
+
+class DeliveryTest : public RoomTest {
+  protected:
+    void admit(int number = 1, int coins = 0) {
+        patient = number;
+        enter("KP_BornScene", patient, coins);
+    }
+
+    void admitWithAllToolsBought() {
+        driver();
+        settings().save("unlock_oxygenmask", true);
+        settings().save("UNLOCK_BATHTOWEL_KEY", true);
+        admit();
+    }
+
+    std::string hers(const char* pattern) const { return format(pattern, patient); }
+    int ticks() { return static_cast<int>(findAll("duihao_2.png").size()); }
+    void shoot(const std::string& moment) { snap(format("delivery%d-%s", patient, moment.c_str())); }
+
+    /// Where the tool in hand is asked for. The mask has no prompt but the mother's mouth.
+    Vec2 targetOf(Tool step) {
+        return the(step == kMask ? hers("nv%d_zui2.png") : step < kFirstBabyStep ? kRing : kArrow)->worldBox().centre();
+    }
+
+    /// Brings what is seen of the tool's working end to its target, and lets go on the very move that hits.
+    Node* bring(Tool step) {
+        auto* held = static_cast<VXTouchableSprite*>(waitFor(kTools.at(step).picture));
+        // The electrode is held by its top edge, but a child aims its pad.
+        Vec2 finger = seenPointOf(held) - Vec2{0, step == kEcg ? 40 : 0};
+        down(finger);
+        play(0.35F);
+        EXPECT_TRUE(sees(kTools.at(step).hint));
+        shoot(format("%d-held", step));
+        const Vec2 stride = (targetOf(step) - finger) * (1.0F / 30);
+        for (int moves = 0; moves < 30 && held->isTouchEnabled(); ++moves) {
+            this->step();
+            move(finger += stride);
+        }
+        up(finger);
+        return held;
+    }
+
+    void apply(Tool step) {
+        const int before = ticks();
+        bring(step);
+        play(kSettleSeconds);
+        shoot(format("%d-placed", step));
+        if (step == kScissors) {
+            EXPECT_EQ(ticks(), before) << "before the cut";
+            cut();
+        }
+        EXPECT_EQ(ticks(), before + 1) << kTools.at(step).picture;
+        EXPECT_FALSE(sees(kRing) || sees(kArrow) || sees(kTools.at(step).hint));
+    }
+
+    void cut() {
+        takeSounds();
+        const Node* scissors = the("JZshang.png");
+        tap(seenPointOf(scissors));
+        tap(seenPointOf(scissors));
+        play(0.1F);
+        shoot("7-snip");
+        play(kSettleSeconds);
+        EXPECT_THAT(takeSounds(), Contains("jianzi.mp3").Times(1));
+    }
+
+    void awaitBaby(const char* button) {
+        confirmLeaving(button);
+        play(1.2F);
+        shoot("clock");
+        waitFor(hers("baobao%d.png"));
+        play(kSettleSeconds);
+    }
+
+    /// Whether the tool follows a finger. It is put back.
+    bool canBeTaken(Tool step) {
+        const Node* tool = pickUp(kTools.at(step).picture);
+        const Vec2 home = tool->position();
+        carry(tool, tool->parent()->toWorld(home) + Vec2{0, 5});
+        const bool followed = tool->position() != home;
+        letGo();
+        play(kSettleSeconds);
+        return followed;
+    }
+
+    void readNotebook() {
+        openNotebook();
+        play(1);
+        closeNotebook();
+    }
+
+    void visitHub() {
+        tap("common/ui_gift.png");
+        playUntil([this] { return !find<KP_BornScene>(); });
+        play(2);
+        director().popScene();
+        waitFor<KP_BornScene>();
+    }
+
+    int patient = 1;
+};
+
+TEST_P(DeliveryTest, EveryPatientIsSeenThroughToTwentyCoins) {
+    std::array order{kMeter, kEcg, kThermometer, kDrip, kMask};
+    for (int number = 1; number <= 4; ++number) {
+        SCOPED_TRACE(number);
+        const bool firstVisit = number == 1;
+        admit(number, 80);
+        shoot("start");
+        EXPECT_EQ(findAll("suo.png").size(), firstVisit ? 2U : 0U);
+        if (firstVisit) {
+            buy("yangqizhao.png");
+        }
+        for (const Tool step : order) {
+            EXPECT_FALSE(sees(kNext));
+            apply(step);
+        }
+        shoot("mother");
+        awaitBaby(kNext);
+        EXPECT_TRUE(sees(kSkip) && !sees(kNext));
+
+        for (const Tool step : {kForceps, kSecondForceps, kScissors, kGauze}) {
+            apply(step);
+        }
+        if (firstVisit) {
+            buy("suo.png");
+        }
+        apply(kTowel);
+        play(1);
+        shoot("wrapped");
+        EXPECT_TRUE(sees(hers("baobao%d_1.png")));
+        EXPECT_EQ(the("shabu.png")->opacity(), 0);
+        EXPECT_FALSE(sees(kSkip));
+
+        EXPECT_EQ(coins::balance(), firstVisit ? 0 : 80);
+        EXPECT_EQ(leaveAndGetPaid(kNext), 20);
+
+        std::ranges::rotate(order, order.begin() + 2);
+        std::swap(order[0], order[1]);
+    }
+}
+
+TEST_P(DeliveryTest, SkippingEitherHalfPaysOnlyForWhatWasUsed) {
+    admit();
+    apply(kDrip);
+    awaitBaby(kSkip);
+    apply(kForceps);
+    openNotebook();
+    shoot("notebook");
+    closeNotebook();
+    EXPECT_EQ(leaveAndGetPaid(kSkip), 2 + 1);
+
+    admit();
+    awaitBaby(kSkip);
+    EXPECT_EQ(leaveAndGetPaid(kSkip), 0);
+}
+
+TEST_P(DeliveryTest, TheNotebookOrTheHubInTheMiddleOfAnEffectLosesNothing) {
+    for (const bool byHub : {false, true}) {
+        const auto interrupt = [&] { byHub ? visitHub() : readNotebook(); };
+        admitWithAllToolsBought();
+        for (int step = 0; step < kStepCount; ++step) {
+            if (step == kFirstBabyStep) {
+                confirmLeaving(kNext);
+                visitHub();
+                waitFor("baobao1.png");
+                interrupt();
+                play(kSettleSeconds);
+            }
+            const Node* placed = bring(static_cast<Tool>(step));
+            interrupt();
+            play(kSettleSeconds);
+            if (step == kScissors) {
+                tap(seenPointOf(placed));
+                interrupt();
+                play(kSettleSeconds);
+            }
+            ASSERT_EQ(ticks(), step + 1);
+        }
+        EXPECT_EQ(leaveAndGetPaid(kNext), 20);
+    }
+}
+
+ON_EVERY_SCREEN(DeliveryTest);
+
+/// What does not depend on the screen's shape.
+class DeliveryRulesTest : public DeliveryTest {};
+
+TEST_P(DeliveryRulesTest, TheSecondDoorLeadsHere) {
+    driver();
+    director().replaceScene(KP_SelectLevelTipLayer::scene(2));
+    tap("next1.png");
+    waitFor<KP_BornScene>();
+}
+
+TEST_P(DeliveryRulesTest, TheBabysToolsWaitTheirTurnEvenWhenBought) {
+    admit(1, 50);
+    awaitBaby(kSkip);
+    buy("suo.png");
+    EXPECT_EQ(coins::balance(), 0);
+    for (const Tool turn : {kForceps, kSecondForceps, kScissors, kGauze}) {
+        openNotebook();
+        closeNotebook();
+        for (int later = turn + 1; later < kStepCount; ++later) {
+            EXPECT_FALSE(canBeTaken(static_cast<Tool>(later))) << later << " at the turn of " << turn;
+        }
+        apply(turn);
+    }
+    apply(kTowel);
+}
+
+TEST_P(DeliveryRulesTest, AToolThatMissesGoesHome) {
+    admitWithAllToolsBought();
+    const Size screen = windowSize();
+
+    const Node* drip = pickUp("diaoping2.png");
+    carry(drip, screen.at(0.7F, 0.9F));
+    EXPECT_EQ(drip->y(), 0.75F * screen.height);
+    letGo();
+
+    const Node* mask = pickUp("yangqizhao.png");
+    carry(mask, screen.at(0.2F, 0.3F));
+    EXPECT_EQ(mask->x(), 0.46F * screen.width);
+    letGo();
+    play(kSettleSeconds);
+
+    const Node* thermometer = pickUp("tifenji1.png");
+    EXPECT_EQ(thermometer->picture(), "tiwenji2.png");
+    letGo();
+
+    play(kSettleSeconds);
+    EXPECT_EQ(drip->position(), screen.at(0.7F, 0.2F));
+    EXPECT_EQ(mask->position(), screen.at(0.86F, 0.15F));
+    EXPECT_EQ(thermometer->picture(), "tifenji1.png");
+    EXPECT_FALSE(sees(kRing) || sees("ts_tiwenji.png"));
+    EXPECT_EQ(ticks(), 0);
+}
+
+TEST_P(DeliveryRulesTest, TheReadOutsRunUntilTheBabyComes) {
+    admit();
+    apply(kMeter);
+    const auto* gauge = find<ProgressBar>();
+    EXPECT_THAT(gauge->percentage(), AllOf(Ge(20), Le(40)));
+    apply(kEcg);
+    apply(kThermometer);
+    const auto* panel = find<TemperaturePanel>();
+
+    takeSounds();
+    std::set<std::string> readings;
+    for (int look = 0; look < 10; ++look) {
+        play(0.5F);
+        EXPECT_THAT(gauge->percentage(), AllOf(Ge(80), Le(89)));
+        EXPECT_THAT(panel->reading(), MatchesRegex("9[78]\\.[0-9]"));
+        readings.insert(panel->reading());
+    }
+    EXPECT_GT(readings.size(), 1U);
+    EXPECT_THAT(takeSounds(), Contains("xindiantu.mp3").Times(5));
+
+    awaitBaby(kSkip);
+    const std::string last = panel->reading();
+    takeSounds();
+    play(3);
+    EXPECT_THAT(takeSounds(), AllOf(Contains("babycry.mp3").Times(3), Not(Contains("xindiantu.mp3"))));
+    EXPECT_EQ(panel->reading(), last);
+}
+
+TEST_P(DeliveryRulesTest, NothingInTheRoomAnswersWhileTheClockTurns) {
+    admit(1, 30);
+    const Vec2 lock = findAll("suo.png").front()->worldBox().centre();
+    confirmLeaving(kSkip);
+    play(1);
+    for (const Vec2 point : {lock, the(kSkip)->worldBox().centre(), the("jishib.png")->worldBox().centre()}) {
+        tap(point);
+    }
+    down(the("xueyayi.png")->worldBox().centre());
+    play(0.5F);
+    EXPECT_FALSE(sees("unlock1.png") || find<KP_Congratulations>() || sees("ts_tsb_3.png") || sees(kRing));
+}
+
+TEST_P(DeliveryRulesTest, ASecondFingerOnTheNotebookStrandsNoTool) {
+    admit();
+    const Node* meter = pickUp("xueyayi.png");
+    carry(meter, {20, 60});
+    const Vec2 book = the("jishib.png")->worldBox().centre();
+    down(book, 1);
+    up(book, 1);
+    letGo();
+    play(kSettleSeconds);
+    EXPECT_EQ(meter->position(), Vec2{});
+    EXPECT_FALSE(sees(kRing) || sees("ts_xueya.png"));
+    closeNotebook();
+
+    // Opened and shut while a tool is flying to its place, the notebook must not hand that tool back.
+    bring(kMeter);
+    tap("jishib.png");
+    tap("ts_tsb_3.png");
+    play(kSettleSeconds);
+    EXPECT_EQ(ticks(), 1);
+    EXPECT_FALSE(canBeTaken(kMeter));
+}
+
+TEST_P(DeliveryRulesTest, PromptsOnTheBabyComeAndGoByNumber) {
+    admit();
+    awaitBaby(kSkip);
+    auto* room = find<KP_BornScene>();
+    for (const int number : {1, 1, 2, 6, 7}) { // There is no stump yet for the sixth, and no seventh.
+        room->showForcepPrompt(number);
+    }
+    EXPECT_EQ(findAll(kArrow).size(), 2U);
+    EXPECT_FALSE(sees(kRing));
+    for (const int number : {1, 3}) {
+        room->changeForcepPrompt(number);
+    }
+    EXPECT_EQ(findAll(kArrow).size(), 1U);
+}
+
+INSTANTIATE_TEST_SUITE_P(Phone, DeliveryRulesTest, testing::Values(kScreenShapes.front()));
+
+} // namespace
