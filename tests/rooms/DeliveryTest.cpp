@@ -86,6 +86,7 @@ class DeliveryTest : public RoomTest {
         shoot("7-snip");
         play(kSettleSeconds);
         EXPECT_THAT(takeSounds(), Contains("jianzi.mp3").Times(1));
+        EXPECT_EQ(scissors->rotation(), 90) << "they must go on closing after the cord has taken them";
     }
 
     void awaitBaby(const char* button) {
