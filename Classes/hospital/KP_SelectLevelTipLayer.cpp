@@ -7,6 +7,7 @@
 #include "hospital/KP_HallScene.h"
 #include "kit_scene/PXBgLayer.h"
 #include "rooms/baby_care/KP_BabyCareScene.h"
+#include "rooms/check_up/KP_CheckUpScene.h"
 #include "rooms/delivery/KP_BornScene.h"
 
 using namespace engine;
@@ -44,10 +45,12 @@ void KP_SelectLevelTipLayer::clickStart(Ref* /*sender*/) {
 }
 
 void KP_SelectLevelTipLayer::goStart(float /*seconds*/) {
-    if (door == hospital::kBabyCareDoor) {
-        director().replaceScene(KP_BabyCareScene::scene());
+    if (door == hospital::kCheckUpDoor) {
+        director().replaceScene(KP_CheckUpScene::scene());
     } else if (door == hospital::kDeliveryDoor) {
         director().replaceScene(KP_BornScene::scene());
+    } else if (door == hospital::kBabyCareDoor) {
+        director().replaceScene(KP_BabyCareScene::scene());
     }
 }
 

@@ -95,7 +95,9 @@ void RoomTest::use(const std::string& tool, const std::string& prompt) {
 }
 
 void RoomTest::buy(const std::string& tool) {
-    tap(seenPointOf(waitFor(tool)));
+    const auto parts = waitFor(tool)->children();
+    const auto padlock = std::ranges::find(parts, "suo.png", &Node::picture);
+    tap(padlock != parts.end() ? seenPointOf(*padlock) : throw std::runtime_error(tool + " is not locked"));
     play(kDialogSeconds);
     tap("unlock1.png");
     play(kDialogSeconds);

@@ -1,0 +1,124 @@
+#include "rooms/check_up/LensViewer.h"
+
+#include "bridge/ZQAD.h"
+#include "core/DesignSize.h"
+#include "core/GameKeys.h"
+#include "kit_scene/PXBgLayer.h"
+#include "rooms/RoomEffects.h"
+
+#include <algorithm>
+#include <cmath>
+
+using namespace engine;
+
+namespace {
+
+constexpr float kKnobTravel = 41;
+constexpr float kDeadZone = 15.5F;
+constexpr float kLensStep = 12; // In each tick, however far the knob leans.
+constexpr float kEdgeMargin = 10;
+constexpr float kTopMargin = 100;
+
+float stepFor(float lean) { return std::abs(lean) > kDeadZone ? std::copysign(kLensStep, lean) : 0; }
+
+/// Where the lens may go. The width of its mount gives the margins.
+Rect rangeFor(float mountWidth) {
+    const Vec2 least{kEdgeMargin + 0.7F * mountWidth, kEdgeMargin + mountWidth};
+    const Vec2 most = kSizeDevice.at(1, 1) - Vec2{kEdgeMargin + 0.3F * mountWidth, kTopMargin};
+    return {least, Size{most.x - least.x, most.y - least.y}};
+}
+
+/// Carries the dimness in the corner of the lens's picture on to the edges of the screen, wherever the lens goes.
+/// A picture large enough to do that itself would take tens of megabytes.
+void extendShade(Sprite* lens) {
+    const SpriteFrame shade{lens->texture(), {8, 8, 1, 1}};
+    const auto [width, height] = lens->size();
+    const auto [across, up] = kSizeDevice;
+    for (const Rect& side : {Rect{-across, -up, across, height + 2 * up}, Rect{width, -up, across, height + 2 * up},
+                             Rect{0, -up, width, up}, Rect{0, height, width, up}}) {
+        addSprite(lens, shade, side.origin(), {.anchor = anchor::kBottomLeft, .z = -1})
+            ->setScale(side.width, side.height);
+    }
+}
+
+} // namespace
+
+Scene* LensViewer::sceneFor(LensViewer* viewer) {
+    auto* scene = Scene::create();
+    scene->addChild(PXBgLayer::layerWithFile(viewer->plan.background));
+    scene->addChild(viewer, viewer->plan.viewerZ);
+    scene->addChild(viewer->lensLayer, 1);
+    scene->addChild(viewer->controlsLayer, 4);
+    return scene;
+}
+
+bool LensViewer::init() {
+    if (!PXIAPScene::init()) {
+        return false;
+    }
+    ZQAD::logFlurryEvent(plan.analyticsEvent);
+    initThroatInfo();
+    addLens();
+    addJoystick();
+    addBackButton();
+    schedule(&LensViewer::updateJingZiPosition, 1.0F / 60);
+    return true;
+}
+
+/// Lays out what is to be looked at.
+void LensViewer::initThroatInfo() {
+    initXueXiBao(addSprite(lensLayer, "beijing.png", kSizeDevice.centre(), {.z = 2, .opacity = 0}));
+}
+
+void LensViewer::addLens() {
+    lens = addSprite(lensLayer, "toujing.png", kSizeDevice.centre(), {.anchor = plan.lensAnchor, .z = 5});
+    lensRange = rangeFor(pictureSize("jingtou.png").width);
+    extendShade(lens);
+}
+
+void LensViewer::addJoystick() {
+    auto* base = addSprite(controlsLayer, "caozong1.png", {}, {.z = 6});
+    base->setPosition(kSizeDevice.at(1, 1) - Vec2{0, kTopMargin} - base->size().centre());
+    acceptedKnobPoint = base->size().centre();
+    knob = place(base, VXTouchableSprite::create("caozong2.png"), acceptedKnobPoint, {.z = 5});
+    knob->setDelegate(this);
+}
+
+void LensViewer::addBackButton() {
+    const float drop = backButtonDrop(addAwning(controlsLayer, 30)->height());
+    addButton(controlsLayer, {"back1.png", "back2.png"}, handler(this, &LensViewer::onClickBack),
+              {0, kSizeDevice.height - drop}, {.anchor = anchor::kTopLeft, .z = 6});
+}
+
+void LensViewer::didStartMovingSprite(VXTouchableSprite* /*sprite*/) {
+    // Two returns at once would add up, and leave the knob leaning for good.
+    knob->stopAllActions();
+    soundYaoganSchedule(0);
+    schedule(&LensViewer::soundYaoganSchedule, 1.5F);
+}
+
+void LensViewer::didMoveSprite(VXTouchableSprite* /*sprite*/) {
+    if ((knob->position() - knobCentre()).length() <= kKnobTravel) {
+        acceptedKnobPoint = knob->position();
+    }
+    knob->setPosition(acceptedKnobPoint);
+}
+
+void LensViewer::didEndMovingSprite(VXTouchableSprite* /*sprite*/) {
+    audio().stopEffect(hum);
+    unschedule(&LensViewer::soundYaoganSchedule);
+    knob->run(moveTo(0.3F, knobCentre()));
+}
+
+void LensViewer::soundYaoganSchedule(float /*seconds*/) { hum = audio().playEffect("machine1.mp3"); }
+
+void LensViewer::updateJingZiPosition(float /*seconds*/) {
+    const Vec2 lean = knob->position() - knobCentre();
+    lens->setPosition({std::clamp(lens->x() + stepFor(lean.x), lensRange.x, lensRange.right()),
+                       std::clamp(lens->y() + stepFor(lean.y), lensRange.y, lensRange.top())});
+}
+
+void LensViewer::onClickBack(Ref* /*sender*/) {
+    audio().playEffect(sound::kMainButton);
+    director().popScene();
+}
