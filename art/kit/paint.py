@@ -39,6 +39,11 @@ def solid(shape, tone, *pattern, shade=(5, 6), ink=INK_WIDTH):
     return [flat(shape, tone.dark), clip(shape, face, pattern), ink and line(shape, width=ink)]
 
 
+def trinket(shape, tone, *pattern):
+    """A solid of about a fingertip's size, with a finer outline and shadow to match."""
+    return solid(shape, tone, *pattern, shade=(3, 3), ink=3)
+
+
 def merged(shapes, tone, *pattern, shade=(5, 6), ink=INK_WIDTH):
     """Several shapes as one solid, with one outline round them all: a cloud, a hand, curly hair."""
     face = at(-shade[0], -shade[1], [flat(shape, tone.light) for shape in shapes])

@@ -22,13 +22,19 @@ def bird(x, y, scale=1, wing=0, stunned=False):
         inked(polygon((27, -3), (45, 4), (27, 11), rounding=3), SUN.light, 3),
         [flat(circle(14, -4, 9.5), WHITE), dizzy] if stunned else [flat(circle(14, -5, 9), WHITE), bead_eye(15.5, -5, 5.6)],
         flat(ellipse(16, 10, 6, 4), ROSE.light),
-        at(-4, 7, solid(feathers, Tone(WHITE, pale(SKY.light, 0.3)), shade=(1, 3), ink=3), turn=-60 if stunned else WING_TURNS[wing]),
+        at(
+            -4, 7, solid(feathers, Tone(WHITE, pale(SKY.light, 0.3)), shade=(1, 3), ink=3),
+            turn=-60 if stunned else WING_TURNS[wing],
+        ),
         scale=scale, turn=24 if stunned else 0,
     )
 
 
 def clock_face(x, y, radius):
-    return [inked(circle(x, y, radius), WHITE, radius / 5), line(f"M{x} {y - 0.55 * radius}V{y}l{0.4 * radius} {0.25 * radius}", width=radius / 5)]
+    return [
+        inked(circle(x, y, radius), WHITE, radius / 5),
+        line(f"M{x} {y - 0.55 * radius}V{y}l{0.4 * radius} {0.25 * radius}", width=radius / 5),
+    ]
 
 
 def time_heart(x, y, scale=1):
@@ -112,7 +118,10 @@ def sheep(x, y):
 def hill(top, tone, *on_it):
     """On a canvas of 440 by 400, with its summit `top` below the upper edge."""
     mound = f"M0 400C50 330 90 {top} 220 {top}S390 330 440 400z"
-    furrows = [line(f"M0 {top + down + 60}Q220 {top + down - 50} 440 {top + down + 60}", WHITE, 10, 0.18) for down in (70, 110, 150)]
+    furrows = [
+        line(f"M0 {top + down + 60}Q220 {top + down - 50} 440 {top + down + 60}", WHITE, 10, 0.18)
+        for down in (70, 110, 150)
+    ]
     return [solid(mound, tone, furrows, shade=(22, 0), ink=0), on_it]
 
 
@@ -120,7 +129,10 @@ def meadow():
     """Whatever crosses one end is drawn again at the other, so the strip has no seam."""
     height = MEADOW[1]
     grass = pale(LEAF, 0.1)
-    pickets = [flat(polygon((x, 18), (x + 7, 8), (x + 14, 18), (x + 14, 70), (x, 70), rounding=3), CREAM.light) for x in range(250, 440, 30)]
+    pickets = [
+        flat(polygon((x, 18), (x + 7, 8), (x + 14, 18), (x + 14, 70), (x, 70), rounding=3), CREAM.light)
+        for x in range(250, 440, 30)
+    ]
     blooms = ((30, 84), (110, 96), (190, 80), (280, 94), (370, 82), (450, 98), (530, 82), (600, 96))
     length = [
         bush(90, 66, 104, pale(Tone(LEAF.dark, LEAF.dark), 0.25)), bush(550, 66, 84, pale(Tone(LEAF.dark, LEAF.dark), 0.25)),
@@ -134,13 +146,16 @@ def meadow():
 
 
 def sky():
-    peaks = polygon((-80, 1080), (-60, 860), (110, 690), (260, 850), (420, 720), (560, 860), (680, 760), (800, 880), (800, 1080), rounding=46)
+    peaks = polygon(
+        (-80, 1080), (-60, 860), (110, 690), (260, 850), (420, 720), (560, 860), (680, 760), (800, 880), (800, 1080),
+        rounding=46,
+    )
     snow = flat("M0 680H720V760Q660 820 560 770T420 775T260 770T110 755T0 770z", WHITE, 0.7)
     return [
         gradient(box(0, 0, *BACKDROP), pale(SKY.light, 0.15), pale(SKY.light, 0.55), pale(SUN.light, 0.75)),
         sun(520, 340, 46),
         flat(peaks, pale(LILAC.light, 0.55)), clip(peaks, snow),
-        flat("M0 900Q160 830 360 900T720 880V1080H0z", pale(MINT.light, 0.3)),
+        flat("M0 900Q160 830 360 900T720 880V1080H0z", pale(MINT.light, 0.55)),
     ]
 
 
@@ -164,6 +179,9 @@ def assets():
     yield Picture(FOLDER + "yun2.png", (140, 84), faded(0.75, mirrored(70, cloud(70, 44, 132))))
     yield Picture(FOLDER + "yun3.png", (250, 110), faded(0.75, cloud(170, 50, 150), cloud(72, 68, 136)))
     yield Picture(FOLDER + "bj3.png", (440, 400), hill(176, pale(LEAF, 0.4), windmill(220, 182), bush(300, 226, 50)))
-    yield Picture(FOLDER + "bj4.png", (440, 400), hill(196, pale(MINT, 0), tree(290, 226, 112), cottage(196, 204, ROSE)))
+    yield Picture(
+        FOLDER + "bj4.png", (440, 400),
+        hill(196, pale(Tone(MINT.dark, "#55B5A0"), 0.3), tree(290, 226, 112), cottage(196, 204, ROSE)),
+    )
     pasture = [tree(180, 146, 110), tree(256, 144, 84, pale(ROSE, 0.3)), sheep(170, 226), sheep(268, 200)]
     yield Picture(FOLDER + "bj5.png", (440, 400), hill(128, pale(Tone("#B9E27A", "#93CB5E"), 0.3), pasture))

@@ -1,4 +1,4 @@
-"""Break-out: a flying saucer bats a little moon at a wall of bricks, far out among the planets."""
+"""Break-out: a flying saucer bats a ball at a wall of bricks, far out among the planets."""
 
 from kit import *
 
@@ -19,20 +19,25 @@ BRICKS = (
 def brick(x, y, scale=1, variant=0):
     """Centred on (x, y); 48 by 24."""
     tone, mark = BRICKS[variant]
-    return at(x, y, solid(box(-22.5, -10.5, 45, 21, 6), tone, at(0, -1, flat(mark, WHITE, 0.85)), shade=(2, 3), ink=2.5), scale=scale)
+    return at(
+        x, y, solid(box(-22.5, -10.5, 45, 21, 6), tone, at(0, -1, flat(mark, WHITE, 0.85)), shade=(2, 3), ink=2.5),
+        scale=scale,
+    )
 
 
 def ball(x, y, scale=1):
     """Centred on (x, y); 24 across."""
-    craters = flat(circle(-3, -3, 2.6) + circle(4, 1, 1.8) + circle(-2, 4, 1.4), SUN.light)
-    return at(x, y, solid(circle(0, 0, 10.4), Tone(WHITE, pale(SUN.light, 0.3)), craters, shade=(2, 2), ink=3), scale=scale)
+    return at(x, y, solid(circle(0, 0, 10.4), BERRY, flat(star(0, 0, 7), WHITE), shade=(2, 2), ink=3), scale=scale)
 
 
 def paddle(x, y, scale=1):
     """Centred on (x, y); 152 by 36, and flat on top, where the ball bounces."""
     hull = "M-62 -16H62C80 -16 76 4 58 8Q30 16 0 16T-58 8C-76 4 -80 -16 -62 -16z"
     lamps = both_sides(0, [inked(circle(lx, -3, 4.5), tone.light, 2) for lx, tone in ((-56, SUN), (-38, ROSE))])
-    return at(x, y, solid(hull, MINT, shade=(2, 5), ink=3.5), shine("M-62 -11.5h34", 2.5), lamps, little_face(0, -2, 40), scale=scale)
+    return at(
+        x, y, solid(hull, MINT, shade=(2, 5), ink=3.5), shine("M-62 -11.5h34", 2.5), lamps, little_face(0, -2, 40),
+        scale=scale,
+    )
 
 
 def rocket(x, y, scale=1, turn=0):
@@ -53,7 +58,10 @@ def bar():
     """Nothing on it has a shape that stretching would spoil: the side walls are four times as long."""
     width, height = BAR
     lights = [flat(box(x, 6, 16, 4, 1), pale(SUN.light, 0.3)) for x in range(8, width, 32)]
-    return [flat(box(0, 0, width, height), INK), flat(box(0, 1.5, width, 13), LILAC.dark), flat(box(0, 1.5, width, 3), LILAC.light), lights]
+    return [
+        flat(box(0, 0, width, height), INK), flat(box(0, 1.5, width, 13), LILAC.dark),
+        flat(box(0, 1.5, width, 3), LILAC.light), lights,
+    ]
 
 
 def planet(x, y, radius, tone, ringed=False):
@@ -74,7 +82,8 @@ def space():
     ]
     return [
         gradient(box(0, 0, *BACKDROP), "#B4B4F0", "#CDC2F6", pale(ROSE.light, 0.6)),
-        faded(0.7, dust), faded(0.8, planet(230, 770, 46, CORAL, ringed=True), planet(540, 830, 24, SKY), planet(520, 420, 58, MINT), comet),
+        faded(0.7, dust),
+        faded(0.8, planet(230, 770, 46, CORAL, ringed=True), planet(540, 830, 24, SKY), planet(520, 420, 58, MINT), comet),
         flat(ellipse(360, 1130, 560, 220), ground.light), craters,
     ]
 

@@ -41,43 +41,48 @@ def frog(x, y, scale=1, pose=4):
 # Things to bounce on. Each is drawn about the origin, within a tile.
 
 
-def small(shape, tone, *pattern):
-    return solid(shape, tone, *pattern, shade=(3, 4), ink=3)
-
-
 def dots(colour, radius, *places):
     return [flat(circle(x, y, radius), colour) for x, y in places]
 
 
 def toadstool():
     cap = "M-27 2C-27 -32 27 -32 27 2Q27 7 20 7H-20Q-27 7 -27 2z"
-    return [small(box(-10, 0, 20, 25, 8), CREAM), small(cap, BERRY, dots(WHITE, 4.5, (-14, -4), (0, -14), (14, -3)))]
+    return [trinket(box(-10, 0, 20, 25, 8), CREAM), trinket(cap, BERRY, dots(WHITE, 4.5, (-14, -4), (0, -14), (14, -3)))]
 
 
 def drum():
-    shell = small("M-25 -13v27a25 10 0 0 0 50 0v-27z", CORAL, line("M-25 -6l10 24l10 -18l10 20l10 -22l10 16", WHITE, 2.5))
+    shell = trinket("M-25 -13v27a25 10 0 0 0 50 0v-27z", CORAL, line("M-25 -6l10 24l10 -18l10 20l10 -22l10 16", WHITE, 2.5))
     return [shell, inked(ellipse(0, -13, 25, 10), CREAM.light, 3)]
 
 
 def doughnut():
     icing = flat("M-30 -26H30V4q-6 10 -13 5t-13 3t-15 -1t-19 -5z", ROSE.light)
     sprinkles = line("M-18 -6l3 -3M12 -14l4 1M16 0l3 -3M-10 5l4 1M-7 -16l4 -1", WHITE, 2.5)
-    return [small(ellipse(0, 0, 27, 22), WOOD, icing, sprinkles), inked(ellipse(0, -4, 8, 5.5), WOOD.dark, 3)]
+    return [trinket(ellipse(0, 0, 27, 22), WOOD, icing, sprinkles), inked(ellipse(0, -4, 8, 5.5), WOOD.dark, 3)]
 
 
 def melon():
-    flesh = [flat(circle(0, -14, 23), CREAM.light), flat(circle(0, -14, 20), BERRY.light), dots(INK, 1.8, (-11, -7), (0, -1), (11, -7))]
-    return at(0, 0, small("M-27 -14a27 28 0 0 0 54 0z", LEAF, flesh), scale=(1, 1.25))
+    flesh = [
+        flat(circle(0, -14, 23), CREAM.light), flat(circle(0, -14, 20), BERRY.light),
+        dots(INK, 1.8, (-11, -7), (0, -1), (11, -7)),
+    ]
+    return at(0, 0, trinket("M-27 -14a27 28 0 0 0 54 0z", LEAF, flesh), scale=(1, 1.25))
 
 
 def jelly():
     mould = "M-22 16L-17 -13Q-15 -22 -7 -19Q0 -25 7 -19Q15 -22 17 -13L22 16Q0 24 -22 16z"
-    return [inked(ellipse(0, 17, 28, 7), WHITE, 3), small(mould, LILAC, line("M-7 -18l-2 36M7 -18l2 36", LILAC.dark, 2.5)), shine("M-13 -10l-2 14", 3)]
+    return [
+        inked(ellipse(0, 17, 28, 7), WHITE, 3), trinket(mould, LILAC, line("M-7 -18l-2 36M7 -18l2 36", LILAC.dark, 2.5)),
+        shine("M-13 -10l-2 14", 3),
+    ]
 
 
 def cushion():
     pillow = "M-26 -20Q0 -13 26 -20Q20 0 26 20Q0 13 -26 20Q-20 0 -26 -20z"
-    return [small(pillow, SKY, flat(star(0, 0, 11), WHITE)), [inked(circle(x, y, 3), SUN.light, 2) for x in (-25, 25) for y in (-20, 20)]]
+    return [
+        trinket(pillow, SKY, flat(star(0, 0, 11), WHITE)),
+        [inked(circle(x, y, 3), SUN.light, 2) for x in (-25, 25) for y in (-20, 20)],
+    ]
 
 
 def daisy():
@@ -87,28 +92,33 @@ def daisy():
 
 def umbrella():
     canopy = "M-27 2C-27 -30 27 -30 27 2q-9 -7 -18 0q-9 -7 -18 0q-9 -7 -18 0z"
-    return [line("M0 -25V19a5.5 5.5 0 0 1 -11 0", width=3.5), small(canopy, MINT, flat(ellipse(0, 2, 9, 25), WHITE))]
+    return [line("M0 -25V19a5.5 5.5 0 0 1 -11 0", width=3.5), trinket(canopy, MINT, flat(ellipse(0, 2, 9, 25), WHITE))]
 
 
 def cheese():
-    side = small(polygon((-27, -4), (27, -4), (27, 21), (-27, 21), rounding=3), SUN, dots(SUN.dark, 4.5, (-14, 7), (3, 14), (15, 3)))
+    side = trinket(
+        polygon((-27, -4), (27, -4), (27, 21), (-27, 21), rounding=3), SUN, dots(SUN.dark, 4.5, (-14, 7), (3, 14), (15, 3)),
+    )
     return [side, inked("M-27 -4L10 -21Q24 -17 27 -4z", pale(SUN.light, 0.4), 3)]
 
 
 def spring():
-    coil = line("M-13 -10L13 -4L-13 2L13 8L-13 14L8 19", INK, 8), line("M-13 -10L13 -4L-13 2L13 8L-13 14L8 19", STEEL.light, 3)
-    return [coil, small(box(-19, 17, 38, 8, 4), SKY), small(box(-27, -24, 54, 14, 7), CORAL), shine("M-19 -19h12", 2.5)]
+    coil = limb("M-13 -10L13 -4L-13 2L13 8L-13 14L8 19", STEEL, 3.5, 2.2)
+    return [coil, trinket(box(-19, 17, 38, 8, 4), SKY), trinket(box(-27, -24, 54, 14, 7), CORAL), shine("M-19 -19h12", 2.5)]
 
 
 def log():
-    bark = small(box(-27, -12, 50, 32, 12), CHOCOLATE, line("M-20 -2h16M-14 9h18", CHOCOLATE.dark, 2.5))
-    sprig = small("M-8 -12Q-12 -26 -24 -23Q-22 -11 -8 -12z", LEAF)
+    bark = trinket(box(-27, -12, 50, 32, 12), CHOCOLATE, line("M-20 -2h16M-14 9h18", CHOCOLATE.dark, 2.5))
+    sprig = trinket("M-8 -12Q-12 -26 -24 -23Q-22 -11 -8 -12z", LEAF)
     return [sprig, bark, inked(ellipse(16, 4, 11, 16), WOOD.light, 3), line(ellipse(16, 4, 4.5, 8), WOOD.dark, 2.5)]
 
 
 def beach_ball():
-    gores = [flat("M-4 -24Q-30 0 -4 26H-30V-24z", CORAL.light), flat("M2 -24Q26 0 2 26H30V-24z", SKY.light), flat(ellipse(-1, 0, 5, 25), SUN.light)]
-    return small(circle(0, 0, 24), SNOW, gores)
+    gores = [
+        flat("M-4 -24Q-30 0 -4 26H-30V-24z", CORAL.light), flat("M2 -24Q26 0 2 26H30V-24z", SKY.light),
+        flat(ellipse(-1, 0, 5, 25), SUN.light),
+    ]
+    return trinket(circle(0, 0, 24), SNOW, gores)
 
 
 def present():
@@ -143,8 +153,11 @@ def beanstalk(x, phase):
 
     leaf = [flat("M0 0C14 -38 62 -36 88 -8C62 26 18 28 0 0z", tone.light), line("M4 0Q40 -8 70 -7", WHITE, 3, 0.5)]
     tendril = line("M0 0q34 4 42 -18a13 13 0 1 0 -22 -4", tone.dark, 4)
-    shoots = (leaf, leaf, tendril, [tendril, flower(42, -24, 17, pale(ROSE.light, 0.5))])
-    growth = [at(across(y), y, at(0, 0, shoots[(i // 2 + i) % 4], turn=-18), scale=(1 if i % 2 else -1, 1)) for i in range(-1, 10) for y in [120 * i]]
+    shoots = (leaf, leaf, tendril, [tendril, flower(42, -24, 14)])
+    growth = [
+        at(across(120 * i), 120 * i, at(0, 0, shoots[(i // 2 + i) % 4], turn=-18), scale=(1 if i % 2 else -1, 1))
+        for i in range(-1, 10)
+    ]
     return [growth, limb(curve(*((across(y), y) for y in range(-120, STALKS[1] + 160, 40))), tone, 22, ink=0)]
 
 
@@ -167,16 +180,25 @@ def pond():
     """Stretched over the whole screen. The sky is left clear, so the beanstalks grow out of the bushes."""
 
     def bulrush(x, height, lean):
-        return at(x, 960, line(f"M0 0v{-height}", pale(LEAF.dark, 0.2), 6), flat(box(-9, -height, 18, 50, 9), WOOD.light), turn=lean)
+        return at(
+            x, 960, line(f"M0 0v{-height}", pale(LEAF.dark, 0.2), 6), flat(box(-9, -height, 18, 50, 9), WOOD.light),
+            turn=lean,
+        )
 
     def lily_pad(x, y, width):
         return at(x, y, solid("M0 0L38 -11A50 17 0 1 0 48 -5z", pale(LEAF, 0.1), shade=(0, 3), ink=0), scale=width / 100)
 
-    petals = [at(0, 0, flat(ellipse(0, -15, 8, 17), pale(ROSE.light, abs(turn) / 200 + 0.1)), turn=turn) for turn in (-66, 66, -33, 33, 0)]
+    petals = [
+        at(0, 0, flat(ellipse(0, -15, 8, 17), pale(ROSE.light, abs(turn) / 200 + 0.1)), turn=turn)
+        for turn in (-66, 66, -33, 33, 0)
+    ]
     ripples = line("M150 960h70M420 945h90M90 1060h50M500 1070h70M290 975h50", WHITE, 5, 0.55)
     return [
         flat(ellipse(330, 900, 300, 110), pale(MINT.dark, 0.4)),
-        [bush(x, 880, width, pale(LEAF, share)) for x, width, share in ((50, 290, 0.35), (590, 310, 0.35), (190, 150, 0.2), (450, 130, 0.2))],
+        [
+            bush(x, 880, width, pale(LEAF, share))
+            for x, width, share in ((50, 290, 0.35), (590, 310, 0.35), (190, 150, 0.2), (450, 130, 0.2))
+        ],
         flat("M0 860Q320 830 640 860V1100H0z", pale(LEAF.light, 0.3)),
         [flower(x, y, 11) for x, y in ((130, 880), (260, 868), (400, 874), (520, 884))],
         gradient("M0 940Q320 860 640 940V1100H0z", pale(SKY.light, 0.35), SKY.light), ripples,

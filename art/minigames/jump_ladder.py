@@ -79,55 +79,62 @@ def bomb(x, y, scale=1):
 # The treats on the steps. Each is drawn about the origin, within 56 by 56.
 
 
-def small(shape, tone, *pattern):
-    return solid(shape, tone, *pattern, shade=(3, 3), ink=3)
-
-
 def carrot():
-    tops = [at(0, -12, small(ellipse(0, -9, 4.5, 9), LEAF), turn=turn) for turn in (-36, 36, 0)]
-    root = small("M-12 -8C-12 -19 12 -19 12 -8Q9 14 2 27Q0 30 -2 27Q-9 14 -12 -8z", CARROT, line("M-11 -2h8M10 7h-8M-7 15h5", CARROT.dark, 2.5))
+    tops = [at(0, -12, trinket(ellipse(0, -9, 4.5, 9), LEAF), turn=turn) for turn in (-36, 36, 0)]
+    root = trinket(
+        "M-12 -8C-12 -19 12 -19 12 -8Q9 14 2 27Q0 30 -2 27Q-9 14 -12 -8z", CARROT,
+        line("M-11 -2h8M10 7h-8M-7 15h5", CARROT.dark, 2.5),
+    )
     return at(0, 1, tops, root, turn=32)
 
 
 def strawberry():
     seeds = [flat(ellipse(sx, sy, 1.4, 2.2), CREAM.light) for sx, sy in ((-11, 0), (0, 2), (11, 0), (-6, 11), (6, 11), (0, 19))]
-    return [small("M0 -16C28 -24 26 10 0 26C-26 10 -28 -24 0 -16z", BERRY, seeds), at(0, -16, inked(star(0, 0, 16), LEAF.dark, 3), scale=(1, 0.7))]
+    return [
+        trinket("M0 -16C28 -24 26 10 0 26C-26 10 -28 -24 0 -16z", BERRY, seeds),
+        at(0, -16, inked(star(0, 0, 16), LEAF.dark, 3), scale=(1, 0.7)),
+    ]
 
 
 def lollipop():
     swirl = line("M0 -8a3 3 0 0 1 6 0a7 7 0 0 1 -14 0a10.5 10.5 0 0 1 21 0a14 14 0 0 1 -28 0", WHITE, 3.2)
-    return at(0, 0, limb("M0 8v16", CREAM, 4, 2.5), small(circle(0, -8, 18), LILAC, swirl), turn=14)
+    return at(0, 0, limb("M0 8v16", CREAM, 4, 2.5), trinket(circle(0, -8, 18), LILAC, swirl), turn=14)
 
 
 def cherries():
-    fruit = [[small(circle(cx, cy, 11.5), BERRY), shine(arc(cx, cy, 6, -80, -20), 2.5)] for cx, cy in ((-13, 12), (13, 14))]
-    return [line("M-12 2Q-8 -14 3 -21Q10 -10 12 4", INK, 3), small("M3 -21Q14 -31 25 -19Q12 -11 3 -21z", LEAF), fruit]
+    fruit = [[trinket(circle(cx, cy, 11.5), BERRY), shine(arc(cx, cy, 6, -80, -20), 2.5)] for cx, cy in ((-13, 12), (13, 14))]
+    return [line("M-12 2Q-8 -14 3 -21Q10 -10 12 4", INK, 3), trinket("M3 -21Q14 -31 25 -19Q12 -11 3 -21z", LEAF), fruit]
 
 
 def cupcake():
-    case = small(polygon((-20, 3), (20, 3), (14, 26), (-14, 26), rounding=4), SKY, line("M-8 6l2 20M8 6l-2 20", SKY.dark, 2.5))
-    icing = merged([circle(-13, -1, 9), circle(13, -1, 9), circle(0, 1, 9), circle(0, -8, 12)], pale(ROSE, 0.3), shade=(2, 3), ink=3)
+    case = trinket(polygon((-20, 3), (20, 3), (14, 26), (-14, 26), rounding=4), SKY, line("M-8 6l2 20M8 6l-2 20", SKY.dark, 2.5))
+    icing = merged(
+        [circle(-13, -1, 9), circle(13, -1, 9), circle(0, 1, 9), circle(0, -8, 12)], pale(ROSE, 0.3), shade=(2, 3), ink=3,
+    )
     return [case, icing, inked(circle(0, -21, 5), BERRY.light, 2.5)]
 
 
 def apple():
-    body = small("M0 -12C20 -24 30 0 18 18Q10 28 0 23Q-10 28 -18 18C-30 0 -20 -24 0 -12z", LEAF)
-    return [body, line("M0 -11q-1 -8 -5 -12", width=3), small("M1 -18Q6 -30 17 -25Q13 -15 1 -18z", MINT), shine("M-16 2q0 -7 5 -9", 3)]
+    body = trinket("M0 -12C20 -24 30 0 18 18Q10 28 0 23Q-10 28 -18 18C-30 0 -20 -24 0 -12z", LEAF)
+    return [
+        body, line("M0 -11q-1 -8 -5 -12", width=3), trinket("M1 -18Q6 -30 17 -25Q13 -15 1 -18z", MINT),
+        shine("M-16 2q0 -7 5 -9", 3),
+    ]
 
 
 def ice_cream():
-    cone = small(polygon((-14, -2), (14, -2), (0, 29), rounding=4), WOOD, line("M-10 2l14 14M10 2l-14 14", WOOD.dark, 2))
+    cone = trinket(polygon((-14, -2), (14, -2), (0, 29), rounding=4), WOOD, line("M-10 2l14 14M10 2l-14 14", WOOD.dark, 2))
     scoop = merged([circle(0, -11, 14), circle(-11, -2, 5.5), circle(0, 0, 6), circle(11, -2, 5.5)], MINT, shade=(2, 3), ink=3)
     return [cone, scoop, shine(arc(0, -11, 9, -70, -15), 3)]
 
 
 def sweet():
-    wrapper = both_sides(0, small(polygon((-10, 0), (-27, -12), (-24, 0), (-27, 12), rounding=3), SUN))
-    return at(0, 4, wrapper, small(ellipse(0, 0, 16, 14), CORAL, line("M-2 -14l-8 26M9 -14l-8 28", WHITE, 4)), turn=-24)
+    wrapper = both_sides(0, trinket(polygon((-10, 0), (-27, -12), (-24, 0), (-27, 12), rounding=3), SUN))
+    return at(0, 4, wrapper, trinket(ellipse(0, 0, 16, 14), CORAL, line("M-2 -14l-8 26M9 -14l-8 28", WHITE, 4)), turn=-24)
 
 
 def banana():
-    return [small("M12 -24l8 2C34 14 0 36 -25 16l0 -6C0 14 16 2 12 -24z", SUN, line("M17 -14C20 12 -2 24 -22 14", SUN.dark, 2))]
+    return [trinket("M12 -24l8 2C34 14 0 36 -25 16l0 -6C0 14 16 2 12 -24z", SUN, line("M17 -14C20 12 -2 24 -22 14", SUN.dark, 2))]
 
 
 def lucky_star():
@@ -143,7 +150,10 @@ TREATS = (carrot, strawberry, lollipop, cherries, cupcake, apple, ice_cream, swe
 def hot_air_balloon():
     envelope = "M0 -64C62 -64 58 2 16 32H-16C-58 2 -62 -64 0 -64z"
     gores = [flat(ellipse(0, -14, rx, 54), colour) for rx, colour in ((30, CREAM.light), (12, pale(CORAL.light, 0.15)))]
-    return [line("M-14 30l4 18M14 30l-4 18", WOOD.light, 2.5), flat(box(-13, 46, 26, 18, 5), WOOD.light), solid(envelope, pale(CORAL, 0.15), gores, ink=0)]
+    return [
+        line("M-14 30l4 18M14 30l-4 18", WOOD.light, 2.5), flat(box(-13, 46, 26, 18, 5), WOOD.light),
+        solid(envelope, pale(CORAL, 0.15), gores, ink=0),
+    ]
 
 
 def kite():
@@ -172,7 +182,10 @@ def airship():
 
 def paper_plane():
     trail = line("M-66 52q26 4 28 -12t18 -14", WHITE, 3, dashes=(5, 8))
-    folds = [flat("M60 -42L-6 32L-12 2z", pale(SKY.dark, 0.3)), flat("M60 -42L-44 -12L-12 2zM60 -42L0 8L34 26z", pale(SKY.light, 0.3))]
+    folds = [
+        flat("M60 -42L-6 32L-12 2z", pale(SKY.dark, 0.3)),
+        flat("M60 -42L-44 -12L-12 2zM60 -42L0 8L34 26z", pale(SKY.light, 0.3)),
+    ]
     return [trail, folds]
 
 
@@ -184,10 +197,16 @@ def explosion(frame):
     if frame < 2:
         radius = (64, 108)[frame]
         layers = ((1, CORAL.light), (0.7, SUN.light), (0.36, WHITE))
-        return [line(star(0, 0, radius, 9, 0.62), width=8), [flat(star(0, 0, radius * share, 9, 0.62), colour) for share, colour in layers]]
-    puffs = [circle(across, 12 + down, r) for across, down, r in ((-48, 8, 24), (-22, -6, 27), (16, -6, 28), (48, 8, 24), (-18, 24, 24), (20, 24, 24))]
+        return [
+            line(star(0, 0, radius, 9, 0.62), width=8),
+            [flat(star(0, 0, radius * share, 9, 0.62), colour) for share, colour in layers],
+        ]
+    puffs = [
+        circle(across, 12 + down, r)
+        for across, down, r in ((-48, 8, 24), (-22, -6, 27), (16, -6, 28), (48, 8, 24), (-18, 24, 24), (20, 24, 24))
+    ]
     stars = [gold_star(*polar(0, 0, 88, angle), 13) for angle in (-100, -52, 48, 96)]
-    return [merged(puffs, pale(STORM, 0.55), ink=3.5), line("M-26 22a11 11 0 1 1 14 8M32 10a10 10 0 1 0 -2 18", STORM.light, 3), stars]
+    return [merged(puffs, pale(STORM, 0.55), ink=3.5), stars]
 
 
 def hop_sign(steps):
@@ -200,12 +219,15 @@ def hop_sign(steps):
 
 
 def sky():
-    clouds = ((90, 430, 210), (640, 330, 170), (330, 230, 130), (650, 690, 220), (120, 800, 170))
+    clouds = ((90, 430, 210), (640, 330, 170), (330, 230, 130), (660, 800, 200), (120, 800, 170))
     bank = [circle(x, 1050 - 46 * (i % 2), 96) for i, x in enumerate(range(0, 840, 120))]
     sparkles = ((170, 300, 10), (450, 330, 8), (260, 520, 8), (560, 520, 11), (400, 760, 8), (540, 210, 9))
     return [
-        gradient(box(0, 0, *BACKDROP), pale(LILAC.light, 0.3), pale(ROSE.light, 0.5), pale(CORAL.light, 0.55), pale(SUN.light, 0.5)),
-        sunburst(520, 880, 1200, opacity=0.13, count=16), sun(520, 860, 78),
+        gradient(
+            box(0, 0, *BACKDROP), pale(LILAC.light, 0.3), pale(ROSE.light, 0.5), pale(CORAL.light, 0.55),
+            pale(SUN.light, 0.5),
+        ),
+        sunburst(520, 730, 1200, opacity=0.13, count=16), faded(0.8, sun(520, 730, 48)),
         faded(0.4, [cloud(*place) for place in clouds]), [sparkle(*place) for place in sparkles],
         merged(bank, Tone(CREAM.light, pale(ROSE.light, 0.7)), ink=0),
     ]
@@ -241,6 +263,6 @@ def assets():
     for number, treat in enumerate(TREATS, 1):
         yield Picture(f"{FOLDER}daoju{number}.png", (72, 84), at(36, 37, treat(), scale=1.12))
     for number, decoration in enumerate(DECORATIONS, 1):
-        yield Picture(f"{FOLDER}beidaoju{number}.png", (140, 140), at(70, 70, decoration()))
+        yield Picture(f"{FOLDER}beidaoju{number}.png", (140, 140), faded(0.8, at(70, 70, decoration())))
     for frame in range(3):
         yield Picture(f"{FOLDER}baozha_{frame + 1}.png", (224, 224), at(112, 112, explosion(frame)))

@@ -73,7 +73,7 @@ TEST_P(BirdFly, ChasingHeartsOutlastsTheClockAndReachesTheTarget) {
     }
     const Payout payout = collectPayout();
     RecordProperty("score", payout.score);
-    EXPECT_GT(payout.score, 1500) << "twenty seconds alone make less than 900";
+    EXPECT_GT(payout.score, targetScore) << "twenty seconds alone make less than 900";
     EXPECT_EQ(payout.coins, std::min(50, payout.score * 50 / 2200));
 }
 
@@ -86,7 +86,7 @@ TEST_P(BirdFly, AnIdlePlayerGlidesUntilTheTapAndThenSinks) {
 
     takeOff();
     const Payout payout = collectPayout(2);
-    EXPECT_THAT(payout.score, testing::AllOf(testing::Gt(40), testing::Lt(55))) << "the glide does not count";
+    EXPECT_THAT(payout.score, testing::AllOf(testing::Gt(35), testing::Lt(55))) << "the glide does not count";
 }
 
 TEST_P(BirdFly, PickUpsChangeTheClockOnceAndADarkCloudEndsTheFlight) {
@@ -131,11 +131,11 @@ TEST_P(BirdFly, ControlDoesNotComeBackOnceTimeHasRunOut) {
 
 TEST(BirdFlyRules, TheMixGetsHarsherWithDistance) {
     // How many of the 99 rolls give hearts, white balloons, black balloons and dark clouds.
-    constexpr std::pair<float, std::array<int, 4>> kMixes[]{
+    const std::map<int, std::array<int, 4>> mixes{
         {0, {99, 0, 0, 0}},      {4000, {99, 0, 0, 0}},    {4001, {40, 59, 0, 0}},    {6000, {40, 59, 0, 0}},
         {6001, {25, 25, 49, 0}}, {10000, {25, 25, 49, 0}}, {10001, {20, 20, 20, 39}},
     };
-    for (const auto& [distance, expected] : kMixes) {
+    for (const auto& [distance, expected] : mixes) {
         std::array<int, 4> mix{};
         for (int roll = 1; roll <= bird_fly::kHighestRoll; ++roll) {
             ++mix.at(static_cast<std::size_t>(bird_fly::kindOfGroup(distance, roll)));

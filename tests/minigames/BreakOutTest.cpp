@@ -27,7 +27,9 @@ class BreakOut : public MiniGameTest {
     }
 
     const Ball* lowestBall() const {
-        return std::ranges::min(game->getBalls(), {}, [](const Ball* ball) { return std::pair{ball->isLost(), ball->y()}; });
+        return std::ranges::min(game->getBalls(), {}, [](const Ball* ball) {
+            return std::pair{ball->isLost(), ball->y()};
+        });
     }
 
     /// Holds the first ball still, and has one prop fall just above the paddle.
@@ -101,8 +103,8 @@ TEST_P(BreakOut, ARocketWaitsForAHighTouchAndClearsItsColumn) {
     snap("break-out-rocket");
 
     const Rect column{rocket.x, 0, rocket.width, windowSize().height};
-    const auto inColumn =
-        std::ranges::count_if(findAll<Brick>(), [&](const Brick* brick) { return brick->boundingBox().intersects(column); });
+    const auto inColumn = std::ranges::count_if(
+        findAll<Brick>(), [&](const Brick* brick) { return brick->boundingBox().intersects(column); });
     tap(windowSize().at(0.5F, 0.31F));
     playUntil([this] { return !game->getRocket(); }, 6);
     EXPECT_GT(inColumn, 0);

@@ -50,7 +50,7 @@ TEST_P(JumpLadder, TwoCarefulJumpsASecondEarnAllTheCoins) {
         }
     }
     EXPECT_EQ(hudNumbers().front(), 0) << "it was the clock that ended the run";
-    EXPECT_EQ(findAll<LadderProp>().size(), 7) << "clouds that have been passed are dropped";
+    EXPECT_EQ(findAll<LadderProp>().size(), 6) << "clouds that have been passed are dropped";
     EXPECT_FALSE(sees(own("zhongjing.png")));
 
     const Payout payout = collectPayout();

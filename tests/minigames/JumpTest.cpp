@@ -31,8 +31,9 @@ class Jump : public MiniGameTest {
     /// Whether the jumper can get across to it before it has fallen past.
     bool canReach(const Node* platform) const {
         const float rise = jumper->verticalSpeed();
-        const float spare = rise * rise - (platform->y() - 40 - jumper->y());
-        return spare > 0 && std::abs(wayTo(platform)) - 40 < 2 * (rise + std::sqrt(spare)) * kKeySpeed;
+        const float fallFromPeak = jumper->y() + rise * rise - platform->y();
+        const float ticksLeft = 2 * (rise + std::sqrt(std::max(fallFromPeak, 0.0F)));
+        return fallFromPeak > -70 && std::abs(wayTo(platform)) - 40 < ticksLeft * kKeySpeed;
     }
 
     void steerToHighestPlatformInReach() {
@@ -63,7 +64,7 @@ template <class Draw> std::set<int> everythingDrawnBy(Draw draw, float height) {
 
 ON_EVERY_SCREEN(Jump);
 
-TEST_P(Jump, ArrowKeyTiltIsEnoughToPassTheTarget) {
+TEST_P(Jump, ArrowKeyTiltIsEnoughToEarnAllTheCoins) {
     startFromTitle(kJumpGame);
     findGame();
     for (int tick = 0; game->isPlaying() && game->getScore() < 30000; ++tick) {
@@ -80,8 +81,8 @@ TEST_P(Jump, ArrowKeyTiltIsEnoughToPassTheTarget) {
     tilt(0);
     const Payout payout = collectPayout();
     RecordProperty("score", payout.score);
-    EXPECT_GT(payout.score, 12000);
-    EXPECT_EQ(payout.coins, std::min(50, payout.score / 600));
+    EXPECT_GE(payout.score, 30000);
+    EXPECT_EQ(payout.coins, 50);
 }
 
 TEST_P(Jump, AnIdlePlayerHopsUntilTheTapAndInTheEndFallsAScreen) {
@@ -113,7 +114,8 @@ TEST_P(Jump, TiltIsLimitedAndTheScreenWrapsRound) {
     open("MiniGameJumpScene");
     findGame();
     jumper->setX(windowSize().width - 15);
-    const std::pair<double, float> moves[]{{0.9, windowSize().width}, {0.2, 0}, {0.2, 5}, {-0.6, windowSize().width}};
+    const std::vector<std::pair<double, float>> moves{
+        {0.9, windowSize().width}, {0.2, 0}, {0.2, 5}, {-0.6, windowSize().width}};
     for (const auto& [x, expected] : moves) {
         tilt(x);
         step();
