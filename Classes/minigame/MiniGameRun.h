@@ -12,6 +12,9 @@ enum class RunState {
     Over,  ///< The game-over pop-up has been shown.
 };
 
+/// The head-up display covers this much of the top of the window.
+inline constexpr float kHudHeight = dynamicValue(100);
+
 /// The length of most timed runs: 45 seconds.
 inline constexpr int kUsualTickLimit = 2700;
 

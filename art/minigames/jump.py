@@ -64,7 +64,7 @@ def doughnut():
 def melon():
     flesh = [
         flat(circle(0, -14, 23), CREAM.light), flat(circle(0, -14, 20), BERRY.light),
-        dots(INK, 1.8, (-11, -7), (0, -1), (11, -7)),
+        dots(INK, 1.5, (-13, -8), (-5, -2), (5, -2), (13, -8)),
     ]
     return at(0, 0, trinket("M-27 -14a27 28 0 0 0 54 0z", LEAF, flesh), scale=(1, 1.25))
 

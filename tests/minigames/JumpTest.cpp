@@ -131,7 +131,7 @@ TEST_P(Jump, APlatformIsGoodForOneBounceThatNeverSlowsTheJumper) {
     }
     passStartPopUp();
     for (const auto& [before, after] : {std::pair{30.0F, 29.5F}, {20.0F, 19.5F}, {17.0F, 18.0F}}) {
-        playUntil([&] { return jumper->isInFlight() && jumper->verticalSpeed() == before; });
+        playUntil([this, speed = before] { return jumper->isInFlight() && jumper->verticalSpeed() == speed; });
         const RefPtr platform =
             place(jumper->parent(), create<GameElement>(*jumper, GameElement::Kind::Platform), jumper->position());
         step();

@@ -4,7 +4,6 @@
 #include "minigame/MiniGameRun.h"
 #include "minigame/MiniGameUtil.h"
 #include "minigames/Frames.h"
-#include "minigames/bird_fly/BirdFlyRules.h"
 
 #include <algorithm>
 
@@ -72,7 +71,7 @@ void Bird::YSpeedUpdate() {
 
 void Bird::comfirmGameOver() {
     const float halfHeight = body->height() / 2;
-    if (y() > windowSize().height - bird_fly::kHudHeight - halfHeight) {
+    if (y() > windowSize().height - kHudHeight - halfHeight) {
         rising = false;
     } else if (y() + speed.y < halfHeight && game.isPlaying()) {
         game.endRun();

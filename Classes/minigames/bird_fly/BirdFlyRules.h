@@ -7,9 +7,6 @@ namespace bird_fly {
 
 enum class Kind { Heart, WhiteBalloon, BlackBalloon, DarkCloud, Cloud, Hill };
 
-/// The head-up display covers this much of the top of the window.
-inline constexpr float kHudHeight = dynamicValue(100);
-
 struct PickUp {
     const char* picture;
     const char* string; ///< What hangs from a balloon.

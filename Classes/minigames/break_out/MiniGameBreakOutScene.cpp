@@ -12,7 +12,6 @@ using namespace break_out;
 
 namespace {
 
-constexpr float kHudHeight = dynamicValue(100);
 constexpr float kFiringZoneBottom = 0.3F; // Of the screen's height. Below it, a finger only steers.
 constexpr int kFirstBallTag = 10;
 constexpr int kRocketTag = 100;
