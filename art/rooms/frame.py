@@ -3,6 +3,7 @@
 from kit import *
 
 NOTEBOOK = (560, 680)  # Five rows of two, each a tick box and a step icon.
+UPHOLSTERY = Tone("#6FD0CB", "#45AEB0")  # No mother wears this colour.
 TICK_BOX = (92, 100)  # Its size is also the step from the box to its icon, and from row to row.
 
 
@@ -48,13 +49,13 @@ def tray():
 def chair():
     """A soft armchair. The mother sits a little left of her picture's middle, and so does it."""
     back = "M-176 400V130Q-176 24 -70 24H70Q176 24 176 130V400z"
-    studs = [flat(circle(x, y, 6), LILAC.dark) for x in (-132, -44, 44, 132) for y in (130, 220)]
+    studs = [flat(circle(x, y, 6), UPHOLSTERY.dark) for x in (-132, -44, 44, 132) for y in (130, 220)]
     return at(
         243, 0,
         both_sides(0, solid(box(-176, 460, 34, 56, 10), WOOD)),
-        solid(back, LILAC, studs, shade=(14, 0)), shine("M-154 120Q-152 60 -96 48", opacity=0.5),
-        solid(box(-206, 372, 412, 112, 44), LILAC, shade=(8, 22)),
-        [solid(box(x, 296, 68, 176, 34), LILAC, shade=(9, 12)) for x in (-232, 164)],
+        solid(back, UPHOLSTERY, studs, shade=(14, 0)), shine("M-154 120Q-152 60 -96 48", opacity=0.5),
+        solid(box(-206, 372, 412, 112, 44), UPHOLSTERY, shade=(8, 22)),
+        [solid(box(x, 296, 68, 176, 34), UPHOLSTERY, shade=(9, 12)) for x in (-232, 164)],
         [shine(arc(x, 330, 22, -75, -15), 5, 0.5) for x in (-198, 198)],
     )
 

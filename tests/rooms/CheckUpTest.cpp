@@ -243,6 +243,23 @@ TEST_P(CheckUpRules, NeedleTakenBeforeTheStethoscopeIsBackLandsOnlyOnTheArm) {
     EXPECT_EQ(needle->position(), the("nv1.png")->toWorld({76, 240}));
 }
 
+TEST_P(CheckUpRules, OnlyTheToolAtWorkFreesTheRoom) {
+    enterRoom();
+    use(kStethoscope, kMarker);
+    play(0.5F);
+    tap(kSkip); // Holds the stethoscope on her chest, while its step is ticked all the same.
+    play(4);
+    tap("x1.png");
+
+    pickUp(kNeedle);
+    letGo();
+    play(0.5F);
+    pickUp(kNeedle);
+    EXPECT_FALSE(sees(kMarker));
+    waitFor(kMarker, 3);
+    EXPECT_EQ(the(kStethoscope)->position(), windowSize().at(0.8F, 0.2F));
+}
+
 TEST_P(CheckUpRules, NotebookFinishesItsWayWhateverInterruptsIt) {
     enterRoom();
     auto* notebook = find<Notebook>();

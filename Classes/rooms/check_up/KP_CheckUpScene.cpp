@@ -115,7 +115,7 @@ void KP_CheckUpScene::wakeTool(int step) {
 }
 
 void KP_CheckUpScene::toolsUnLockMenuCallback(VXTouchableSprite* tool) {
-    if (!notebookOpen && !busy) {
+    if (!notebookOpen && !isBusy()) {
         audio().playEffect(sound::kMainButton);
         TreatmentRoom::toolsUnLockMenuCallback(tool);
     }
@@ -128,7 +128,7 @@ std::string KP_CheckUpScene::hintPictureFor(const Node* tool) const {
 }
 
 void KP_CheckUpScene::bookItemClickCallback(Ref* /*sender*/) {
-    if (!busy) {
+    if (!isBusy()) {
         notebook->open([this] { bookActionCallback(true); });
     }
 }

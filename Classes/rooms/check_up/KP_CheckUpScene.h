@@ -79,6 +79,7 @@ class KP_CheckUpScene final : public TreatmentRoom {
     void land(VXTouchableSprite* tool);
     engine::Action* returnToTray(VXTouchableSprite* tool);
     void toolsMoveToDeskCallback(VXTouchableSprite* tool);
+    bool isBusy() const { return toolAtWork != nullptr; }
     void becomeFree();
 
     // What the tools do: KP_CheckUpSceneTools.cpp
@@ -114,7 +115,7 @@ class KP_CheckUpScene final : public TreatmentRoom {
     engine::Sprite* armArrow = nullptr;
 
     VXTouchableSprite* toolInHand = nullptr;
-    bool busy = false; // A tool is at work on the patient.
+    VXTouchableSprite* toolAtWork = nullptr; // From its landing until it is done.
     bool awayInViewer = false;
     Needle needle = Needle::NotWaiting;
     Gel gel = Gel::None;

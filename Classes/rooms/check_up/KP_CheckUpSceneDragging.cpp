@@ -47,14 +47,15 @@ void KP_CheckUpScene::checkToolsMoveScope(VXTouchableSprite* tool) const {
 void KP_CheckUpScene::didStartMovingSprite(VXTouchableSprite* tool) {
     checkToolsMoveScope(tool);
     toolInHand = tool;
-    if (!busy) {
+    if (!isBusy()) {
         showTargetOf(tool);
     }
 }
 
 /// A tool taken while the room was busy gets its marker now. It must never meet the one that the last tool left.
 void KP_CheckUpScene::becomeFree() {
-    if (std::exchange(busy, false) && toolInHand) {
+    toolAtWork = nullptr;
+    if (toolInHand) {
         showTargetOf(toolInHand);
     }
 }
@@ -79,7 +80,7 @@ bool KP_CheckUpScene::isWanted(int step) const {
 
 void KP_CheckUpScene::didMoveSprite(VXTouchableSprite* tool) {
     checkToolsMoveScope(tool);
-    if (!busy && isWanted(stepOf(tool)) &&
+    if (!isBusy() && isWanted(stepOf(tool)) &&
         marker->boundingBox().contains(carry(tool->position(), toolLayer, patient))) {
         land(tool);
     }
@@ -89,7 +90,7 @@ void KP_CheckUpScene::land(VXTouchableSprite* tool) {
     marker->setVisible(false);
     tool->setTouchEnabled(false);
     toolInHand = nullptr;
-    busy = true;
+    toolAtWork = tool;
 
     const Vec2 target = carry(marker->position(), patient, toolLayer);
     switch (stepOf(tool)) {
@@ -128,11 +129,10 @@ Action* KP_CheckUpScene::returnToTray(VXTouchableSprite* tool) {
 void KP_CheckUpScene::toolsMoveToDeskCallback(VXTouchableSprite* tool) {
     const bool rubbing = gel == Gel::Rubbing; // The bottle is back long before its gel is rubbed in.
     tool->setTouchEnabled(!isTicked(stepOf(tool)) && !rubbing);
-    tools[kNeedle]->setZOrder(kRestingZ);
     if (tool == tools[kGel]) {
         tool->setFrame("BCyaogao1.png");
     }
-    if (!rubbing) {
+    if (tool == toolAtWork && !rubbing) {
         becomeFree();
     }
 }

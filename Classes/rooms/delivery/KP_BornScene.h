@@ -1,5 +1,6 @@
 #pragma once
 
+#include "rooms/SeatedMother.h"
 #include "rooms/TemperaturePanel.h"
 #include "rooms/WardRoom.h"
 #include "rooms/delivery/DeliveryTools.h"
@@ -149,10 +150,7 @@ class KP_BornScene final : public WardRoom {
     engine::Node* clock = nullptr;
 
     engine::Node* bodyContainer = nullptr;
-    engine::Node* mother = nullptr;
-    engine::Node* rightBrow = nullptr;
-    engine::Node* leftBrow = nullptr;
-    engine::Node* mouth = nullptr;
+    SeatedMother* mother = nullptr;
     engine::Vec2 armPoint; // In the window: where the drip goes.
 
     engine::Node* babyContainer = nullptr;

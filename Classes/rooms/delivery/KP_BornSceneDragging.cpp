@@ -145,6 +145,7 @@ void KP_BornScene::moveTransfusionSp() {
 
 void KP_BornScene::moveOxygenMaskSp() {
     tool(kMask)->setX(std::max(tool(kMask)->x(), 0.46F * kSizeDevice.width));
+    Node* mouth = mother->mouth();
     if (hits(mouth, positionIn(mother, kMask))) {
         const Vec2 onMouth = patientIndex == 1 ? mouth->size().at(0.43F, 0.5F) : mouth->size().at(0.35F, 0.6F);
         snap(kMask, moveBeside(mouth, kMask, onMouth + Vec2{0, 10}));

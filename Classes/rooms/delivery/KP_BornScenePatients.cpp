@@ -8,19 +8,6 @@ using namespace engine;
 
 namespace {
 
-/// Lower left corners, in the mother's picture.
-struct MotherFace {
-    Vec2 rightBrow, leftBrow, rightEye, leftEye, mouth;
-    std::optional<Vec2> hair;
-};
-
-constexpr std::array<MotherFace, 4> kMotherFaces{{
-    {{182, 539}, {266, 539}, {178, 506}, {268, 506}, {204, 444}, Vec2{175, 525}},
-    {{183, 522}, {271, 523}, {188, 506}, {270, 506}, {221, 442}, std::nullopt},
-    {{187, 544}, {265, 543}, {182, 507}, {265, 507}, {222, 443}, std::nullopt},
-    {{185, 525}, {256, 525}, {188, 507}, {274, 507}, {230, 442}, Vec2{207, 501}},
-}};
-
 /// Lower left corners in the baby's picture, but for a left eye with another anchor.
 struct BabyFace {
     Vec2 rightEye, leftEye, mouth;
@@ -43,29 +30,16 @@ Action* alternate(const std::string& first, const std::string& second) {
 void KP_BornScene::initBody() {
     bodyContainer = patientLayer->addChild(Node::create(), 1);
     const Placement standing{.anchor = anchor::kBottom, .z = 1};
-    mother = addSprite(bodyContainer, hers("nv%d.png"), kSizeDevice.at(0.5F, 0.05F), standing);
+    mother = place(bodyContainer, engine::create<SeatedMother>(patientIndex), kSizeDevice.at(0.5F, 0.05F), standing);
     addSprite(bodyContainer, hers("nv%d_yi2.png"), mother->position(), standing);
     addSprite(bodyContainer, "beizi.png", kSizeDevice.at(0.5F, -0.15F), standing);
     armPoint = mother->toWorld(mother->size().at(0.10444874F, 0.3323442F));
 
-    const MotherFace& face = kMotherFaces.at(patientIndex - 1);
-    const auto addPart = [this](const char* pattern, Vec2 corner, int z) {
-        return addSprite(mother, hers(pattern), corner, {.anchor = anchor::kBottomLeft, .z = z});
-    };
-    rightBrow = addPart("nv%d_meiyou1.png", face.rightBrow, 2);
-    leftBrow = addPart("nv%d_meizuo1.png", face.leftBrow, 2);
-    addPart("nv%d_yanyou1.png", face.rightEye, 1);
-    addPart("nv%d_yanzuo1.png", face.leftEye, 1);
-    mouth = addPart("nv%d_zui2.png", face.mouth, 1);
-    if (face.hair) {
-        addPart("nv%d_hair.png", *face.hair, 2);
-    }
+    mother->mouth()->setFrame(mother->pictureOf("zui2"));
+    mother->addHairOrnament(patientIndex == 4 ? Vec2{-12, 0} : Vec2{});
 }
 
-void KP_BornScene::playTongKuAnimation() {
-    rightBrow->run(alternate(hers("nv%d_meiyou3_1.png"), hers("nv%d_meiyou3.png")));
-    leftBrow->run(alternate(hers("nv%d_meizuo3_1.png"), hers("nv%d_meizuo3.png")));
-}
+void KP_BornScene::playTongKuAnimation() { mother->wince(); }
 
 void KP_BornScene::initBabyBody() {
     babyContainer = toolLayer->addChild(Node::create(), 12);
