@@ -29,11 +29,14 @@ def framed(x, y, width, height, tone, *picture):
 
 
 def growing_chart():
-    """From a seed to a melon: how big the baby is."""
-    fruit = ((-58, 8, BERRY), (-22, 15, SUN), (36, 29, LEAF))
+    """From a berry to a melon: how big the baby is."""
+
+    def fruit(x, radius, tone):
+        return [flat(circle(x, 27 - radius, radius), pale(tone.light, 0.25)), flat(ellipse(x + 4, 25 - 2 * radius, 6, 3), LEAF.light)]
+
     return [
         line("M-74 30H74", CREAM.dark, 4),
-        [[flat(circle(x, 27 - r, r), pale(tone.light, 0.25)), flat(ellipse(x + 4, 25 - 2 * r, 6, 3), pale(LEAF.dark, 0.2))] for x, r, tone in fruit],
+        fruit(-58, 8, BERRY), fruit(-22, 15, SUN), fruit(36, 29, LEAF),
         faded(0.55, little_face(36, -1, 34), little_face(-22, 12, 18)),
     ]
 
@@ -45,30 +48,39 @@ def wall_clock(x, y):
 
 
 def bunting():
-    tones = (ROSE, SUN, SKY, LILAC)
+    pennant = polygon((-19, 0), (19, 0), (0, 40), rounding=4)
     flags = [
-        at(x, 150 - (x - 360) ** 2 / 2400, flat(polygon((-19, 0), (19, 0), (0, 40), rounding=4), pale(tones[i % 4].light, 0.25)), turn=(360 - x) / 22)
-        for i, x in enumerate(range(30, 720, 55))
+        at(x, 150 - (x - 360) ** 2 / 2400, flat(pennant, pale(tone.light, 0.25)), turn=(360 - x) / 22)
+        for x, tone in zip(range(30, 720, 55), (ROSE, SUN, SKY, LILAC) * 4)
     ]
     return [line("M0 96Q360 204 720 96", WHITE, 4), flags]
 
 
 def cabinet(x, y):
     """Standing on (x, y)."""
-    drawers = [[flat(box(-54, top, 108, 44, 8), pale(SKY.light, 0.6)), flat(box(-14, top + 18, 28, 8, 4), WHITE)] for top in (-164, -112, -60)]
-    jars = [
-        [flat(box(left, -180 - tall, 30, tall, 8), pale(tone.light, 0.25)), flat(box(left + 4, -188 - tall, 22, 10, 3), WHITE), flat(cross(left + 15, -180 - tall / 2, 8), WHITE)]
-        for left, tall, tone in ((-30, 50, ROSE), (10, 36, LILAC))
-    ]
-    return at(x, y, jars, solid(box(-66, -176, 132, 176, 10), SNOW, ink=0), drawers, flat(box(-72, -184, 144, 13, 6), pale(SKY.light, 0.25)))
+
+    def drawer(top):
+        return [flat(box(-54, top, 108, 44, 8), pale(SKY.light, 0.6)), flat(box(-14, top + 18, 28, 8, 4), WHITE)]
+
+    def jar(middle, tall, tone):
+        lid_and_sign = box(-11, -8, 22, 10, 3) + cross(0, tall / 2, 8)
+        return at(middle, -180 - tall, flat(box(-15, 0, 30, tall, 8), pale(tone.light, 0.25)), flat(lid_and_sign, WHITE))
+
+    return at(
+        x, y,
+        jar(-15, 50, ROSE), jar(25, 36, LILAC),
+        solid(box(-66, -176, 132, 176, 10), SNOW, ink=0), [drawer(top) for top in (-164, -112, -60)],
+        flat(box(-72, -184, 144, 13, 6), pale(SKY.light, 0.25)),
+    )
 
 
 def pot_plant(x, y):
     """Standing on (x, y)."""
     leaf = solid("M0 0C-30 -50 -22 -104 0 -136C22 -104 30 -50 0 0z", pale(LEAF, 0.25), line("M0 0V-104", WHITE, 2.5, 0.5), ink=0)
     leaves = [at(0, -50, leaf, turn=turn, scale=scale) for turn, scale in ((-44, 0.75), (44, 0.75), (-21, 0.95), (21, 0.95), (0, 1.1))]
-    pot = pale(CORAL, 0.3)
-    return at(x, y, leaves, solid(polygon((-32, -56), (32, -56), (24, 0), (-24, 0), rounding=6), pot, ink=0), flat(box(-37, -64, 74, 16, 7), pot.dark))
+    clay = pale(CORAL, 0.3)
+    pot = solid(polygon((-32, -56), (32, -56), (24, 0), (-24, 0), rounding=6), clay, ink=0)
+    return at(x, y, leaves, pot, flat(box(-37, -64, 74, 16, 7), clay.dark))
 
 
 def room():
@@ -77,8 +89,10 @@ def room():
     return [
         stripes(0, 0, 720, 600, pale(MINT.light, 0.15)),
         scatter(40, 40, 720, 520, 160, lambda x, y: flat(heart(x, y, 8), WHITE, 0.5)),
-        flat(box(0, 600, 720, FLOOR - 600), CREAM.light), line(panels, CREAM.dark, 3, 0.7), flat(box(0, 590, 720, 14), pale(MINT.dark, 0.15)),
-        flat(box(0, FLOOR, 720, 1080 - FLOOR), pale(WOOD.light, 0.45)), line(boards, pale(WOOD.dark, 0.5), 3), flat(box(0, FLOOR - 12, 720, 16), WHITE),
+        flat(box(0, 600, 720, FLOOR - 600), CREAM.light), line(panels, CREAM.dark, 3, 0.7),
+        flat(box(0, 590, 720, 14), pale(MINT.dark, 0.15)),
+        flat(box(0, FLOOR, 720, 1080 - FLOOR), pale(WOOD.light, 0.45)), line(boards, pale(WOOD.dark, 0.5), 3),
+        flat(box(0, FLOOR - 12, 720, 16), WHITE),
         flat(ellipse(360, 850, 310, 74), pale(ROSE.light, 0.5)), line(ellipse(360, 850, 288, 60), WHITE, 4, dashes=(10, 12)),
         bunting(),
         framed(360, 300, 170, 96, LILAC, growing_chart()),

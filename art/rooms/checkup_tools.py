@@ -5,7 +5,7 @@ Each tool is drawn about its business end, with its cord hanging down.
 
 from cast.mothers import MOTHERS, seated_mother
 from kit import *
-from rooms.parts import hint, hint_arrow, step_icon, target, target_marker, tool_for_sale
+from rooms.parts import grid, hint, hint_arrow, step_icon, target, target_marker, tool_for_sale
 
 GEL = Tone("#9FE3FA", "#62BFEA")
 GLASS = Tone("#F4FBFF", "#CFE6F5")
@@ -94,10 +94,10 @@ def sensor(cord="M0 50C0 110 -26 130 -14 190S40 270 22 340S6 420 20 490"):
 def monitor_case():
     """300 by 250 from its top left corner, with the middle of the glass half-way up."""
     glass = box(24, 62, 252, 124, 18)
-    grid = line("".join(f"M{x} 62v124" for x in range(45, 276, 30)) + "".join(f"M24 {y}h252" for y in range(65, 186, 30)), SKY.light, 1.5, 0.25)
+    squares = line(grid(15, 35, 300, 180, 30), SKY.light, 1.5, 0.25)
     return [
         solid(box(3, 3, 294, 244, 36), ROSE, shade=(7, 9)), shine(arc(42, 42, 28, -80, -15)),
-        flat(glass, SCREEN), clip(glass, grid), line(glass),
+        flat(glass, SCREEN), clip(glass, squares), line(glass),
         love_heart(150, 33, 17, SNOW), both_sides(150, line(arc(150, 32, 30, 65, 115) + arc(150, 32, 43, 70, 110), WHITE, 4)),
         [inked(circle(52 + 38 * i, 211, 12), tone.light, 3) for i, tone in enumerate((SUN, MINT, SKY))],
         line("".join(f"M{x} 202v18" for x in range(196, 262, 13)), INK, 4),
@@ -129,13 +129,14 @@ def test_tube(colour=None):
 
 def blood_stand():
     """A laboratory bench. The syringe comes to rest at the mouth of the empty tube."""
-    tiles = line("".join(f"M{x} 0v200" for x in range(50, 380, 47)) + "".join(f"M0 {y}h380" for y in range(22, 200, 47)), WHITE, 3, 0.7)
+    tiles = line(grid(3, 22, 380, 200, 47), WHITE, 3, 0.7)
     flask = "M-10 -84V-52L-36 -10Q-40 0 -28 0H28Q40 0 36 -10L10 -52V-84z"
     return [
         solid(box(3, 3, 374, 260, 36), SKY, shade=(7, 0)),
         solid(box(18, 18, 344, 240, 24), pale(SKY, 0.7), tiles, shade=(0, -7), ink=3),
         flat(circle(300, 66, 28), WHITE), inked(drop(300, 73, 12), BERRY.light, 3),
-        at(316, 208, solid(flask, GLASS, flat(box(-40, -34, 80, 40), LEAF.light), ink=3.5), inked(box(-15, -90, 30, 10, 5), WHITE, 3.5)),
+        at(316, 208, solid(flask, GLASS, flat(box(-40, -34, 80, 40), LEAF.light), ink=3.5)),
+        inked(box(301, 118, 30, 10, 5), WHITE, 3.5),
         [at(x, 132, test_tube(colour)) for x, colour in ((142, None), (194, SUN.light), (246, LILAC.light))],
         solid(box(106, 140, 10, 70, 3), WOOD, ink=3), solid(box(272, 140, 10, 70, 3), WOOD, ink=3),
         solid(box(3, 204, 374, 30, 8), WOOD, shade=(0, 0)),
@@ -146,12 +147,14 @@ def microscope():
     """Its lowest 40 units stay below the screen."""
     optics = [
         solid(box(-13, -104, 26, 40, 4), STEEL), solid(box(-21, -116, 42, 20, 7), LILAC, shade=(3, 4)),
-        solid(box(-12, 44, 24, 34, 5), SUN, shade=(4, 3)), solid(box(-27, -72, 54, 124, 14), SNOW, flat(box(-30, 16, 60, 14), MINT.dark)),
+        solid(box(-12, 44, 24, 34, 5), SUN, shade=(4, 3)),
+        solid(box(-27, -72, 54, 124, 14), SNOW, flat(box(-30, 16, 60, 14), MINT.dark)),
     ]
     return [
         limb("M140 116C232 124 232 250 176 300", MINT, 38),
         at(112, 122, optics, turn=14),
-        solid(box(34, 226, 168, 18, 8), LILAC, shade=(0, 5)), inked(box(56, 215, 76, 11, 4), GLASS.light, 3), flat(ellipse(94, 219, 15, 4), BERRY.light),
+        solid(box(34, 226, 168, 18, 8), LILAC, shade=(0, 5)),
+        inked(box(56, 215, 76, 11, 4), GLASS.light, 3), flat(ellipse(94, 219, 15, 4), BERRY.light),
         solid(circle(204, 190, 25), SUN), inked(circle(204, 190, 9), WHITE, 3),
         inked("M76 290a20 20 0 0 1 40 0z", pale(SUN.light), 3.5),
         solid(box(14, 286, 236, 70, 26), MINT), flat(heart(132, 305, 11), WHITE),

@@ -7,6 +7,12 @@ STEP_ICON = (96, 96)  # Fits a row of the notebook and a cell of the list that p
 TOOL_FOR_SALE = (300, 216)  # Shown at 0.7, between a dialog's title and its price.
 
 
+def grid(x, y, width, height, step):
+    """The lines of tiles or of a screen, as a shape."""
+    uprights = "".join(f"M{x + across} {y}v{height}" for across in range(0, width + 1, step))
+    return uprights + "".join(f"M{x} {y + down}h{width}" for down in range(0, height + 1, step))
+
+
 def hint(name, *drawing, tone=SKY, size=HINT):
     """The bubble that shows, without words, what to do with the tool in hand. The drawing has about 170 by 140."""
     window = box(14, 14, 170, 140, 30)

@@ -4,6 +4,7 @@ import random
 
 from kit import *
 from kit.sound import Sound, contour, swell, tone
+from rooms.parts import grid
 
 DUSK = "#3D2A8F"
 ECHO = Tone("#E4F4FF", "#A3CCF2")  # How a baby shows on the scan.
@@ -33,11 +34,12 @@ def lens():
 
 def joystick_base():
     pointer = inked(polygon((0, -79), (15, -59), (-15, -59), rounding=4), WHITE, 3)
-    return at(89, 89, solid(circle(0, 0, 86), SKY), inked(circle(0, 0, 52), SKY.dark, 3), [at(0, 0, pointer, turn=a) for a in range(0, 360, 90)])
+    pointers = [at(0, 0, pointer, turn=angle) for angle in range(0, 360, 90)]
+    return at(89, 89, solid(circle(0, 0, 86), SKY), inked(circle(0, 0, 52), SKY.dark, 3), pointers)
 
 
 def joystick_knob():
-    return [solid(circle(48, 48, 45), CORAL, shade=(6, 8)), line(circle(47, 46, 22), CORAL.dark, 3), shine(arc(48, 48, 34, -75, -20), 7)]
+    return at(48, 48, solid(circle(0, 0, 45), CORAL), line(circle(-1, -2, 22), CORAL.dark, 3), shine(arc(0, 0, 34, -75, -20), 7))
 
 
 def unborn_baby():
@@ -53,7 +55,8 @@ def unborn_baby():
         return at(x, y, part(ellipse(0, 0, 17, 28), *(circle(*polar(0, -8, 22, a), 6.5) for a in (-42, -14, 14, 42))), turn=18)
 
     features = [
-        line("M-48 6q16 16 32 0M22 6q16 16 32 0M-2 28q6 5 12 0M-10 46q14 14 28 0M2 -84c-22 8 -20 32 0 28c11 -4 6 -16 -2 -12", ECHO_LINE, 5),
+        line("M-48 6q16 16 32 0M22 6q16 16 32 0M-2 28q6 5 12 0M-10 46q14 14 28 0", ECHO_LINE, 5),
+        line("M2 -84c-22 8 -20 32 0 28c11 -4 6 -16 -2 -12", ECHO_LINE, 5),
         [flat(ellipse(x, 36, 15, 10), ROSE.light, 0.55) for x in (-50, 56)],
     ]
     return [
@@ -86,9 +89,9 @@ def scan():
 
 
 def scanner_glass():
-    grid = "".join(f"M{x} 0v1080" for x in range(0, 721, 60)) + "".join(f"M0 {y}h720" for y in range(0, 1081, 60))
+    squares = line(grid(0, 0, *BACKDROP, 60), SKY.light, 2, 0.16)
     pulse = "M0 985" + "h40l8 -12l8 12h8l8 -34l12 56l8 -22h28" * 6
-    return [gradient(box(0, 0, *BACKDROP), "#36408A", "#2A2F6E"), line(grid, SKY.light, 2, 0.16), line(pulse, LEAF.light, 4, 0.8)]
+    return [gradient(box(0, 0, *BACKDROP), "#36408A", "#2A2F6E"), squares, line(pulse, LEAF.light, 4, 0.8)]
 
 
 def scan_lines():
@@ -107,12 +110,14 @@ def plasma():
 
 
 def red_cell():
-    return [solid(ellipse(52, 52, 45, 41), BERRY), flat(ellipse(51, 52, 30, 26), pale(BERRY.light, 0.3)), shine(arc(52, 54, 36, -65, -25), 5), little_face(51, 51, 44)]
+    dimple = flat(ellipse(51, 52, 30, 26), pale(BERRY.light, 0.3))
+    return [solid(ellipse(52, 52, 45, 41), BERRY, dimple), shine(arc(52, 54, 36, -65, -25), 5), little_face(51, 51, 44)]
 
 
 def white_cell():
     bumps = [circle(*polar(56, 56, 37, angle), 14) for angle in range(0, 360, 36)]
-    return [merged([circle(56, 56, 40), *bumps], Tone(WHITE, pale(LILAC.light, 0.4))), [bead_eye(x, 50, 5) for x in (41, 71)], [cheek(x, 63, 7) for x in (31, 81)], laugh(56, 66, 22, 3)]
+    face = [both_sides(56, cheek(31, 63, 7)), bead_eye(41, 50, 5), bead_eye(71, 50, 5), laugh(56, 66, 22, 3)]
+    return [merged([circle(56, 56, 40), *bumps], Tone(WHITE, pale(LILAC.light, 0.4))), face]
 
 
 def platelet():
