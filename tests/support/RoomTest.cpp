@@ -95,9 +95,10 @@ void RoomTest::use(const std::string& tool, const std::string& prompt) {
 }
 
 void RoomTest::buy(const std::string& tool) {
-    const auto parts = waitFor(tool)->children();
+    const Node* node = waitFor(tool);
+    const auto parts = node->children();
     const auto padlock = std::ranges::find(parts, "suo.png", &Node::picture);
-    tap(padlock != parts.end() ? seenPointOf(*padlock) : throw std::runtime_error(tool + " is not locked"));
+    tap(seenPointOf(padlock != parts.end() ? *padlock : node));
     play(kDialogSeconds);
     tap("unlock1.png");
     play(kDialogSeconds);

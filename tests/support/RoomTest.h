@@ -20,7 +20,7 @@ class RoomTest : public ShapedGameTest {
     /// Picks the tool up, carries it to the middle of the prompt that then shows, and lets go.
     void use(const std::string& tool, const std::string& prompt);
 
-    /// Taps the padlock on the tool, and then the button that buys it.
+    /// Taps the padlock, given as its own picture or its tool's, and then the button that buys it.
     void buy(const std::string& tool);
 
     void openNotebook();
