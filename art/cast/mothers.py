@@ -24,6 +24,8 @@ class Mother(NamedTuple):
     freckled: bool = False
 
 
+JADE, DENIM = Tone("#5FCB9B", "#3BA97C"), Tone("#6FA8EE", "#4C83D4")
+
 MOTHERS = (
     Mother(
         1, SKINS[1], Tone("#8A4B38", "#6B3629"), "#9A5B2E", "#EE6F86", heads.WAVES,
@@ -32,7 +34,7 @@ MOTHERS = (
     ),
     Mother(
         2, SKINS[0], Tone("#F8CE62", "#DFA23C"), "#4AA0E0", "#FA8299", heads.PLAIT,
-        Outfit(SKY, Tone("#6FA8EE", "#4C83D4"), CORAL, bodies.sailor_stripe, bodies.sailor_collar),
+        Outfit(SKY, DENIM, CORAL, bodies.sailor_stripe, bodies.sailor_collar),
         inked(circle(0, 2, 5), WHITE, 2.5), freckled=True,
     ),
     Mother(
@@ -42,7 +44,7 @@ MOTHERS = (
     ),
     Mother(
         4, SKINS[2], Tone("#3D3148", "#2A2135"), "#4DB06F", "#E0607A", heads.BUN,
-        Outfit(LILAC, LILAC, MINT, bodies.small_heart, bodies.scalloped_collar),
+        Outfit(JADE, JADE, ROSE, bodies.small_heart, bodies.scalloped_collar),
         inked(drop(0, 11, 6), MINT.dark, 2.5),
     ),
 )
