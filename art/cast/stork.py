@@ -44,7 +44,7 @@ def bundle(x, y, scale=1, skin=SKINS[0], cloth=ROSE):
     return at(x, y, inked(back, cloth.dark), head, solid(front, cloth, dots, shade=(7, 9)), hand, knot, scale=scale)
 
 
-def standing_stork(x, y, scale=1):
+def standing_stork(x, y, scale=1, baby_skin=SKINS[0]):
     """Her feet are at (x, y). She is about 500 high, and holds a bundle 200 to the left."""
     legs = [
         limb("M22 -190L30 -100L24 -8M24 -8l-30 6M24 -8l20 6", BEAK, 9),
@@ -62,6 +62,6 @@ def standing_stork(x, y, scale=1):
         solid(wing, SNOW, flat("M30 -190C54 -216 62 -236 60 -290H110V-180z", LILAC.light)),
         scarf,
         stork_head(-22, -428),
-        bundle(-164, -400, 0.92),
+        bundle(-164, -400, 0.92, baby_skin),
         scale=scale,
     )

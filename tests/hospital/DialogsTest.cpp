@@ -7,6 +7,9 @@
 #include "hospital/KP_SelectLevelTipLayer.h"
 #include "hospital/KP_ToolsResultAlertDialog.h"
 #include "minigame/MiniGameMainPage.h"
+#include "rooms/baby_care/KP_BabyCareScene.h"
+#include "rooms/check_up/KP_CheckUpScene.h"
+#include "rooms/delivery/KP_BornScene.h"
 #include "screens/Screens.h"
 #include "support/GameTest.h"
 
@@ -249,5 +252,18 @@ TEST_P(Dialogs, IntroductionShowsItsRoomAndBackWinsOverAStartThatIsStillWaiting)
         EXPECT_THAT(takeSounds(), ElementsAre("sub_button.wav", "sub_button.wav"));
         play(1);
         EXPECT_TRUE(find<KP_HallScene>());
+    }
+}
+
+TEST_P(Dialogs, IntroductionLeadsToTheRoomBehindItsDoor) {
+    for (const int door : {1, 2, 3}) {
+        desktop::replaceNow(KP_SelectLevelTipLayer::scene(door));
+        tap("next1.png");
+        play(0.5F);
+        EXPECT_TRUE(find<KP_SelectLevelTipLayer>());
+        play(0.2F);
+        EXPECT_EQ(find<KP_CheckUpScene>() != nullptr, door == 1);
+        EXPECT_EQ(find<KP_BornScene>() != nullptr, door == 2);
+        EXPECT_EQ(find<KP_BabyCareScene>() != nullptr, door == 3);
     }
 }

@@ -15,17 +15,17 @@ namespace {
 /// A shelf of tools to look through.
 class ToolShelf final : public PXScrollViewDelegate {
   public:
-    int numberOfCellInScrollView(PXScrollView* /*view*/) override { return 24; }
+    int numberOfCellInScrollView(PXScrollView* /*view*/) override { return kIcons.size(); }
     int numberOfCellInARow(PXScrollView* /*view*/) override { return kColumns; }
     Size sizeOfCellInScrollView(PXScrollView* view) override { return {view->width() / kColumns, 160}; }
     MenuItem* itemInScrollViewAtIndex(PXScrollView* /*view*/, int index) override {
-        return MenuItemImage::create({kIcons.at(index % kIcons.size())});
+        return MenuItemImage::create({kIcons.at(index)});
     }
     void closeScrollView() override {}
 
   private:
-    static constexpr int kColumns = 4;
-    static constexpr std::array kIcons{"bjb_yanyao.png", "bjb_chouzhi.png", "bjb_fenpu.png", "bjb_tuiretie.png"};
+    static constexpr int kColumns = 3;
+    static constexpr std::array kIcons{"xintiao.png", "zhengguan.png", "bichaoyao.png", "bichao.png", "taixin.png", "bjb_xieyaji.png", "bjb_xindiantu.png", "bjb_tiwenji.png", "bjb_diaozhen.png", "bjb_yangqizhao.png", "bjb_niezi.png", "bjb_jianzi.png", "bjb_shabu.png", "bjb_maojin.png", "bjb_yanyao.png", "bjb_chouzhi.png", "bjb_fenpu.png", "bjb_tuiretie.png"};
 };
 
 void openChooser() {
