@@ -65,6 +65,12 @@ TEST_F(Chooser, DragOfMoreThanFivePointsScrollsAndChoosesNothing) {
         EXPECT_NEAR(cell(index).y, end.y, 0.01F);
     }
     EXPECT_THAT(chosen, ElementsAre(3, 5));
+
+    down(cell(6));
+    move(cell(6) + Vec2{0, 20});
+    driver().runtime().touchCancel(0);
+    tap(cell(7));
+    EXPECT_THAT(chosen, ElementsAre(3, 5, 7)) << "a cancelled drag must not leave the cells dead";
 }
 
 TEST_F(Chooser, CancelIsReportedOnceAndNothingIsChosenWhileItCloses) {

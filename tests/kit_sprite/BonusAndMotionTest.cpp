@@ -156,7 +156,10 @@ TEST_F(Motion, ShakeIsReportedEveryTickFromOneAndAHalfG) {
     hold({.z = -1.5}, 3);
     EXPECT_EQ(shakes, 3);
 
-    powder->setAccelerometerEnabled(false);
+    // Back on stage it no longer listens, and must not go on reporting its last reading.
+    director().pushScene(Scene::create());
+    hold({}, 1);
+    director().popScene();
     powder->stopAccelerateTipAction();
     step(3);
     EXPECT_EQ(shakes, 3);

@@ -25,7 +25,11 @@ class ToolShelf final : public PXScrollViewDelegate {
 
   private:
     static constexpr int kColumns = 3;
-    static constexpr std::array kIcons{"xintiao.png", "zhengguan.png", "bichaoyao.png", "bichao.png", "taixin.png", "bjb_xieyaji.png", "bjb_xindiantu.png", "bjb_tiwenji.png", "bjb_diaozhen.png", "bjb_yangqizhao.png", "bjb_niezi.png", "bjb_jianzi.png", "bjb_shabu.png", "bjb_maojin.png", "bjb_yanyao.png", "bjb_chouzhi.png", "bjb_fenpu.png", "bjb_tuiretie.png"};
+    static constexpr std::array kIcons{"xintiao.png",      "zhengguan.png",      "bichaoyao.png",     "bichao.png",
+                                       "taixin.png",       "bjb_xieyaji.png",    "bjb_xindiantu.png", "bjb_tiwenji.png",
+                                       "bjb_diaozhen.png", "bjb_yangqizhao.png", "bjb_niezi.png",     "bjb_jianzi.png",
+                                       "bjb_shabu.png",    "bjb_maojin.png",     "bjb_yanyao.png",    "bjb_chouzhi.png",
+                                       "bjb_fenpu.png",    "bjb_tuiretie.png"};
 };
 
 void openChooser() {
