@@ -62,7 +62,7 @@ class ProgramTest(unittest.TestCase):
         start = next(node for node in tree["nodes"] if node.get("picture") == "pt_start1.png")
         self.assertEqual((start["at"][0], start["enabled"], start["class"]), (360, True, "MenuItemImage"))
         self.assertEqual((events["sounds"], events["problems"]), (["game.mp3"], []))
-        self.assertEqual(Image.open(shot).size, (1536, 2048))
+        self.assertEqual(self.enterContext(Image.open(shot)).size, (1536, 2048))
         self.assertEqual(len(timings["ms"]), 2)
 
     def test_a_flushed_value_survives_being_killed(self):
@@ -85,8 +85,7 @@ class ProgramTest(unittest.TestCase):
         server = self.start(["Xvfb", "-displayfd", "1", "-screen", "0", "640x960x24", "-nolisten", "tcp"], stdout=subprocess.PIPE)
         self.addCleanup(lambda: (server.terminate(), server.wait()))
         display = ":" + server.stdout.readline().strip()
-        # Graphics drivers are unloaded before the leak check, which then cannot tell their blocks from ours.
-        environment = HEADLESS | {"DISPLAY": display, "SDL_AUDIODRIVER": "none", "ASAN_OPTIONS": "detect_leaks=0"}
+        environment = HEADLESS | {"DISPLAY": display, "SDL_AUDIODRIVER": "none"}
         game = self.start(self.command("--size", "640x960"), env=environment, stderr=subprocess.PIPE)
 
         def shows(expected):
