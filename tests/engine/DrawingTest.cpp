@@ -1,4 +1,5 @@
 #include "rendering/Renderer.h"
+#include "screens/Screens.h"
 #include "storage/Files.h"
 #include "support/StageTest.h"
 #include "text/BitmapLabel.h"
@@ -6,6 +7,7 @@
 #include "widgets/ScrollView.h"
 
 #include <fstream>
+#include <numeric>
 
 using namespace engine;
 using testing::ElementsAre;
@@ -49,6 +51,23 @@ TEST_F(Drawing, OrderClippingOpacityAndCrossFadeReachThePixels) {
     step(48);
     EXPECT_NEAR(redAndBlueAt(300, 300).first, 51, 1);
     EXPECT_NEAR(redAndBlueAt(50, 50).first, 41, 1) << "the old scene is the right way up";
+}
+
+TEST_F(Drawing, CuttingAwayWhatIsHiddenChangesNoPixel) {
+    open("KP_LevelUpDialog");
+    play(3);
+    desktop::showOnTop(Sprite::create("pt_renwu1.png"))->setScale(-1.3F, 1.1F);
+    const auto frame = [this] {
+        driver().runtime().draw();
+        return driver().runtime().renderer()->readWindow().pixels;
+    };
+    const auto cut = frame();
+    // Only upright pictures are cut, and this turn is too small to see.
+    director().runningScene()->setRotation(1e-6F);
+    const auto whole = frame();
+    const auto differing = std::transform_reduce(cut.begin(), cut.end(), whole.begin(), 0, std::plus{},
+                                                 [](int a, int b) { return std::abs(a - b) > 8 ? 1 : 0; });
+    EXPECT_LT(differing, 2000) << "an edge that falls on the middle of a pixel may go either way, but no more";
 }
 
 TEST_F(Drawing, ARepeatingStripIsSharpMillionsOfUnitsAlong) {

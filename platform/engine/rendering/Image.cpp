@@ -97,13 +97,4 @@ bool Image::savePng(const std::string& path) const {
     return surface && IMG_SavePNG(surface.get(), path.c_str()) == 0;
 }
 
-bool Image::isOpaque() const {
-    for (std::size_t alpha = 3; alpha < pixels.size(); alpha += kChannels) {
-        if (pixels[alpha] != 255) {
-            return false;
-        }
-    }
-    return true;
-}
-
 } // namespace engine

@@ -25,7 +25,6 @@ struct Image {
     static std::optional<Image> load(const std::string& path);
 
     bool savePng(const std::string& path) const;
-    bool isOpaque() const;
 };
 
 } // namespace engine

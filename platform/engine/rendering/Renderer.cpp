@@ -13,31 +13,37 @@ namespace engine {
 namespace {
 
 constexpr const char* kVertexShader = R"(#version 300 es
-uniform vec2 design;
+uniform vec2 surface;
 layout(location = 0) in vec2 position;
 layout(location = 1) in vec2 cornerUv;
 layout(location = 2) in vec4 cornerColor;
 out vec2 uv;
-out vec4 color;
+flat out vec4 color;
 void main() {
     uv = cornerUv;
     color = cornerColor;
-    gl_Position = vec4(position / design * 2.0 - 1.0, 0.0, 1.0);
+    gl_Position = vec4(position / surface * 2.0 - 1.0, 0.0, 1.0);
 })";
 
-// The bias keeps to the sharper mipmap until a picture is drawn at under half its size.
-constexpr const char* kFragmentShader = R"(#version 300 es
+// The bias picks the sharper of the two nearest mipmaps.
+constexpr const char* kPictureShader = R"(#version 300 es
 precision highp float;
 uniform sampler2D picture;
 in vec2 uv;
-in vec4 color;
+flat in vec4 color;
 out vec4 pixel;
 void main() { pixel = texture(picture, uv, -0.5) * color; })";
 
-GLuint linkProgram() {
+constexpr const char* kFillShader = R"(#version 300 es
+precision mediump float;
+flat in vec4 color;
+out vec4 pixel;
+void main() { pixel = color; })";
+
+GLuint linkProgram(const char* fragmentShader) {
     const GLuint program = glCreateProgram();
     for (const auto& [stage, source] :
-         {std::pair{GL_VERTEX_SHADER, kVertexShader}, {GL_FRAGMENT_SHADER, kFragmentShader}}) {
+         {std::pair{GL_VERTEX_SHADER, kVertexShader}, {GL_FRAGMENT_SHADER, fragmentShader}}) {
         const GLuint shader = glCreateShader(static_cast<GLenum>(stage));
         glShaderSource(shader, 1, &source, nullptr);
         glCompileShader(shader);
@@ -72,10 +78,24 @@ Image readPixels(PixelSize size) {
     return image;
 }
 
-void clearTo(float alpha) {
-    glDisable(GL_SCISSOR_TEST);
-    glClearColor(0, 0, 0, alpha);
-    glClear(GL_COLOR_BUFFER_BIT);
+/// A new screen brings dozens of pictures at once, so they are decoded side by side.
+void upload(const std::vector<Texture*>& textures) {
+    constexpr std::size_t kMostThreads = 4;
+    std::atomic<std::size_t> next = 0;
+    const auto decodeRest = [&] {
+        for (std::size_t i = next++; i < textures.size(); i = next++) {
+            textures[i]->decode();
+        }
+    };
+    std::vector<std::jthread> workers;
+    while (workers.size() + 1 < std::min(textures.size(), kMostThreads)) {
+        workers.emplace_back(decodeRest);
+    }
+    decodeRest();
+    workers.clear();
+    for (Texture* texture : textures) {
+        texture->upload();
+    }
 }
 
 } // namespace
@@ -85,9 +105,8 @@ Rect fitInside(Size design, Size window) {
     return {window.centre() - shown.centre(), shown};
 }
 
-Renderer::Renderer()
-    : white_(create<Texture>(Image{{1, 1}, {255, 255, 255, 255}}, Size{1, 1})), program_(linkProgram()) {
-    glUseProgram(program_);
+Renderer::Renderer() : pictureProgram_(linkProgram(kPictureShader)), fillProgram_(linkProgram(kFillShader)) {
+    using Vertex = DrawList::Vertex;
     glGenBuffers(1, &vertexBuffer_);
     glBindBuffer(GL_ARRAY_BUFFER, vertexBuffer_);
     describeAttribute(0, 2, GL_FLOAT, sizeof(Vertex), offsetof(Corner, position));
@@ -98,7 +117,8 @@ Renderer::Renderer()
 
 Renderer::~Renderer() {
     glDeleteBuffers(1, &vertexBuffer_);
-    glDeleteProgram(program_);
+    glDeleteProgram(pictureProgram_);
+    glDeleteProgram(fillProgram_);
 }
 
 // Collecting
@@ -128,31 +148,18 @@ void Renderer::drawFrame(const SpriteFrame& frame, const Affine& toWorld, Tint t
 }
 
 void Renderer::drawRect(Texture* texture, const Affine& toWorld, const Rect& rect, const Rect& uv, Tint tint) {
-    if (rect.isEmpty() || !toWorld.apply(rect).intersects(clip_)) {
-        return;
+    const Rect box = toWorld.apply(rect);
+    if (!rect.isEmpty() && !box.isEmpty() && box.intersects(clip_)) {
+        add(texture, toWorld, cornersOf(rect, uv), tint, toWorld.b == 0 && toWorld.c == 0);
     }
-    const Corner bottomLeft{{rect.x, rect.y}, {uv.x, uv.y}};
-    const Corner bottomRight{{rect.right(), rect.y}, {uv.right(), uv.y}};
-    const Corner topLeft{{rect.x, rect.top()}, {uv.x, uv.top()}};
-    const Corner topRight{{rect.right(), rect.top()}, {uv.right(), uv.top()}};
-    drawTriangles(texture, toWorld, std::array{bottomLeft, bottomRight, topLeft, topLeft, bottomRight, topRight}, tint);
 }
 
 void Renderer::drawTriangles(Texture* texture, const Affine& toWorld, std::span<const Corner> corners, Tint tint) {
-    const Batch next{texture ? texture : white_.get(),   clip_, globalZOrder_, tint.opacity < kOpaque,
-                     static_cast<int>(vertices_.size()), 0};
-    if (batches_.empty() || batches_.back().texture != next.texture || batches_.back().clip != next.clip ||
-        batches_.back().globalZOrder != next.globalZOrder) {
-        batches_.push_back(next);
-    }
-    batches_.back().translucent |= next.translucent;
-    batches_.back().count += static_cast<int>(corners.size());
+    add(texture, toWorld, corners, tint, false);
+}
 
-    const Color color = (tint * Tint{{tint.opacity, tint.opacity, tint.opacity}}).color;
-    for (const Corner& corner : corners) {
-        vertices_.push_back(
-            {{toWorld.apply(corner.position), corner.uv}, {color.red, color.green, color.blue, tint.opacity}});
-    }
+void Renderer::add(Texture* texture, const Affine& toWorld, std::span<const Corner> corners, Tint tint, bool upright) {
+    list_.add({texture, tint, toPixels_.apply(clip_), globalZOrder_}, toPixels_ * toWorld, corners, upright);
 }
 
 // Passes
@@ -163,8 +170,7 @@ void Renderer::setArea(Size design, PixelSize window) {
 }
 
 void Renderer::renderToWindow(const Paint& paint) {
-    clearTo(1);
-    renderPass(fitInside(design_, {window_.width, window_.height}), paint);
+    renderPass(window_, fitInside(design_, {window_.width, window_.height}), Backdrop::Black, paint);
 }
 
 Texture* Renderer::renderToTexture(const Paint& paint) {
@@ -195,8 +201,7 @@ Texture* Renderer::renderOffscreen(PixelSize size, const Paint& paint, Image* re
     glBindFramebuffer(GL_FRAMEBUFFER, framebuffer);
     glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, texture->handle(), 0);
 
-    clearTo(0);
-    renderPass({0, 0, size.width, size.height}, paint);
+    renderPass(size, {0, 0, size.width, size.height}, Backdrop::Transparent, paint);
     if (readBack) {
         *readBack = readPixels(size);
     }
@@ -205,69 +210,42 @@ Texture* Renderer::renderOffscreen(PixelSize size, const Paint& paint, Image* re
     return texture;
 }
 
-void Renderer::renderPass(const Rect& viewport, const Paint& paint) {
-    vertices_.clear();
-    batches_.clear();
+void Renderer::renderPass(PixelSize surface, const Rect& viewport, Backdrop backdrop, const Paint& paint) {
+    toPixels_ = {viewport.width / design_.width, 0, 0, viewport.height / design_.height, viewport.x, viewport.y};
     clip_ = {Vec2{}, design_};
     globalZOrder_ = 0;
+    list_.clear();
     paint();
-    std::ranges::stable_sort(batches_, {}, &Batch::globalZOrder);
-    uploadNewTextures();
+    upload(list_.newTextures());
+    list_.build();
 
-    glViewport(toPixel(viewport.x), toPixel(viewport.y), toPixel(viewport.width), toPixel(viewport.height));
-    glUniform2f(glGetUniformLocation(program_, "design"), design_.width, design_.height);
-    glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(vertices_.size() * sizeof(Vertex)), vertices_.data(),
-                 GL_STREAM_DRAW);
+    glViewport(0, 0, surface.width, surface.height);
+    if (!list_.covers({0, 0, surface.width, surface.height})) {
+        glDisable(GL_SCISSOR_TEST);
+        glClearColor(0, 0, 0, backdrop == Backdrop::Black ? 1 : 0);
+        glClear(GL_COLOR_BUFFER_BIT);
+    }
+    const auto vertices = std::as_bytes(std::span(list_.vertices()));
+    glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(vertices.size()), vertices.data(), GL_STREAM_DRAW);
     glEnable(GL_SCISSOR_TEST);
-    drawCalls_ = 0;
-    for (const Batch& batch : batches_) {
-        submit(batch, viewport);
+    for (const DrawList::Batch& batch : list_.batches()) {
+        submit(batch, surface);
     }
 }
 
-/// A new screen brings dozens of pictures at once, so they are decoded side by side.
-void Renderer::uploadNewTextures() {
-    std::vector<Texture*> fresh;
-    for (const Batch& batch : batches_) {
-        if (!batch.texture->isUploaded() && std::ranges::find(fresh, batch.texture) == fresh.end()) {
-            fresh.push_back(batch.texture);
-        }
+void Renderer::submit(const DrawList::Batch& batch, PixelSize surface) const {
+    const auto& [texture, clip, blended, shrunk] = batch.state;
+    const GLuint program = texture ? pictureProgram_ : fillProgram_;
+    glUseProgram(program);
+    glUniform2f(glGetUniformLocation(program, "surface"), static_cast<float>(surface.width),
+                static_cast<float>(surface.height));
+    glScissor(toPixel(clip.x), toPixel(clip.y), toPixel(clip.right()) - toPixel(clip.x),
+              toPixel(clip.top()) - toPixel(clip.y));
+    blended ? glEnable(GL_BLEND) : glDisable(GL_BLEND);
+    if (texture) {
+        texture->bind(shrunk);
     }
-    std::atomic<std::size_t> next = 0;
-    const auto decodeRest = [&] {
-        for (std::size_t i = next++; i < fresh.size(); i = next++) {
-            fresh[i]->decode();
-        }
-    };
-    {
-        constexpr std::size_t kMostThreads = 4;
-        std::vector<std::jthread> workers;
-        while (workers.size() + 1 < std::min(fresh.size(), kMostThreads)) {
-            workers.emplace_back(decodeRest);
-        }
-        decodeRest();
-    }
-    for (Texture* texture : fresh) {
-        texture->upload();
-    }
-}
-
-void Renderer::submit(const Batch& batch, const Rect& viewport) {
-    if (batch.texture->handle() == 0) {
-        return;
-    }
-    const Affine toPixels{viewport.width / design_.width,   0,          0,
-                          viewport.height / design_.height, viewport.x, viewport.y};
-    const Rect scissor = toPixels.apply(batch.clip);
-    glScissor(toPixel(scissor.x), toPixel(scissor.y), toPixel(scissor.width), toPixel(scissor.height));
-    if (batch.translucent || !batch.texture->isOpaque()) {
-        glEnable(GL_BLEND);
-    } else {
-        glDisable(GL_BLEND);
-    }
-    batch.texture->bind();
     glDrawArrays(GL_TRIANGLES, batch.first, batch.count);
-    ++drawCalls_;
 }
 
 } // namespace engine

@@ -1,11 +1,8 @@
 #pragma once
 
-#include "base/Color.h"
-#include "rendering/Texture.h"
+#include "rendering/DrawList.h"
 
-#include <array>
 #include <functional>
-#include <span>
 
 namespace engine {
 
@@ -13,11 +10,7 @@ namespace engine {
 /// as their order allows. Everything is drawn with premultiplied alpha.
 class Renderer {
   public:
-    /// A corner of a triangle. In `uv`, (0, 0) is the picture's top left and (1, 1) its bottom right.
-    struct Corner {
-        Vec2 position;
-        Vec2 uv;
-    };
+    using Corner = engine::Corner;
 
     /// Needs a current graphics context for as long as it lives.
     Renderer();
@@ -55,37 +48,24 @@ class Renderer {
     void finish() const;
     bool hasExtension(std::string_view name) const;
     /// The calls that the last pass made.
-    int drawCalls() const { return drawCalls_; }
+    int drawCalls() const { return static_cast<int>(list_.batches().size()); }
 
   private:
-    struct Vertex {
-        Corner corner;
-        std::array<std::uint8_t, 4> color;
-    };
-    /// A run of vertices that can be drawn in one call.
-    struct Batch {
-        Texture* texture;
-        Rect clip;
-        float globalZOrder;
-        bool translucent;
-        int first;
-        int count;
-    };
+    enum class Backdrop { Transparent, Black };
 
-    void renderPass(const Rect& viewport, const Paint& paint);
+    void add(Texture* texture, const Affine& toWorld, std::span<const Corner> corners, Tint tint, bool upright);
+    void renderPass(PixelSize surface, const Rect& viewport, Backdrop backdrop, const Paint& paint);
     Texture* renderOffscreen(PixelSize size, const Paint& paint, Image* readBack);
-    void uploadNewTextures();
-    void submit(const Batch& batch, const Rect& viewport);
+    void submit(const DrawList::Batch& batch, PixelSize surface) const;
 
-    std::vector<Vertex> vertices_;
-    std::vector<Batch> batches_;
-    RefPtr<Texture> white_;
+    DrawList list_;
+    Affine toPixels_;
     Size design_;
     PixelSize window_;
     Rect clip_;
     float globalZOrder_ = 0;
-    int drawCalls_ = 0;
-    unsigned program_ = 0;
+    unsigned pictureProgram_;
+    unsigned fillProgram_;
     unsigned vertexBuffer_ = 0;
 };
 

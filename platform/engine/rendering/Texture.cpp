@@ -6,15 +6,6 @@
 #include <GLES3/gl3.h>
 
 namespace engine {
-namespace {
-
-void setWrapping(Texture::Repeat repeat) {
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, repeat == Texture::Repeat::Across ? GL_REPEAT : GL_CLAMP_TO_EDGE);
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T,
-                    repeat == Texture::Repeat::Upwards ? GL_REPEAT : GL_CLAMP_TO_EDGE);
-}
-
-} // namespace
 
 Texture::Texture(std::string name, std::string path, Size size)
     : name_(std::move(name)), path_(std::move(path)), size_(size) {}
@@ -34,7 +25,9 @@ void Texture::decode() {
             reportProblem("Broken picture: " + name_);
         }
     }
-    opaque_ = image_ && !image_->pixels.empty() && image_->isOpaque();
+    if (image_ && !image_->pixels.empty()) {
+        coverage_ = Coverage::of(*image_);
+    }
 }
 
 void Texture::upload() {
@@ -43,25 +36,28 @@ void Texture::upload() {
     if (!image) {
         return;
     }
-    // An image without pixels is a render target, which is only ever drawn at its own size.
-    const bool hasPixels = !image->pixels.empty();
+    pixelSize_ = image->size;
     glGenTextures(1, &handle_);
     glBindTexture(GL_TEXTURE_2D, handle_);
-    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, image->size.width, image->size.height, 0, GL_RGBA, GL_UNSIGNED_BYTE,
-                 hasPixels ? image->pixels.data() : nullptr);
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, hasPixels ? GL_LINEAR_MIPMAP_NEAREST : GL_LINEAR);
-    if (hasPixels) {
-        glGenerateMipmap(GL_TEXTURE_2D);
-    }
-    setWrapping(boundRepeat_);
+    // With a filter that wants mipmaps, the driver would set memory aside for them.
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
+    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, pixelSize_.width, pixelSize_.height, 0, GL_RGBA, GL_UNSIGNED_BYTE,
+                 image->pixels.empty() ? nullptr : image->pixels.data()); // Without pixels, it is a render target.
 }
 
-void Texture::bind() {
+Coverage Texture::coverage() const {
+    // What was measured holds for one tile, unless it holds everywhere.
+    return repeat_ == Repeat::None || coverage_.solid == Coverage::kEverywhere ? coverage_ : Coverage{};
+}
+
+void Texture::bind(bool shrunk) {
     glBindTexture(GL_TEXTURE_2D, handle_);
-    if (std::exchange(boundRepeat_, repeat_) != repeat_) {
-        setWrapping(repeat_);
+    if (shrunk && !std::exchange(hasMipmaps_, true)) {
+        glGenerateMipmap(GL_TEXTURE_2D);
     }
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, shrunk ? GL_LINEAR_MIPMAP_NEAREST : GL_LINEAR);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, repeat_ == Repeat::Across ? GL_REPEAT : GL_CLAMP_TO_EDGE);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, repeat_ == Repeat::Upwards ? GL_REPEAT : GL_CLAMP_TO_EDGE);
 }
 
 SpriteFrame::SpriteFrame(const std::string& picture) : SpriteFrame(textures().get(picture)) {}

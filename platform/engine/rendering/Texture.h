@@ -2,7 +2,7 @@
 
 #include "base/Geometry.h"
 #include "base/Ref.h"
-#include "rendering/Image.h"
+#include "rendering/Coverage.h"
 
 #include <string>
 
@@ -36,8 +36,10 @@ class Texture final : public Ref {
     void upload();
     /// 0 for a picture that is missing or broken.
     unsigned handle() const { return handle_; }
-    bool isOpaque() const { return opaque_; }
-    void bind();
+    PixelSize pixelSize() const { return pixelSize_; }
+    Coverage coverage() const;
+    /// Mipmaps are made only for a picture that is ever drawn `shrunk`; most never are.
+    void bind(bool shrunk);
 
   private:
     std::string name_;
@@ -45,10 +47,11 @@ class Texture final : public Ref {
     Size size_;
     std::optional<Image> image_; // Only between decoding and uploading.
     Repeat repeat_ = Repeat::None;
-    Repeat boundRepeat_ = Repeat::None;
+    PixelSize pixelSize_;
+    Coverage coverage_;
     unsigned handle_ = 0;
     bool uploaded_ = false;
-    bool opaque_ = false;
+    bool hasMipmaps_ = false;
 };
 
 /// A rectangle of a picture, in design units from the picture's top left corner.

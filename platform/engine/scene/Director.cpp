@@ -3,6 +3,7 @@
 #include "base/Log.h"
 #include "input/Input.h"
 #include "rendering/Renderer.h"
+#include "rendering/TextureCache.h"
 
 namespace engine {
 
@@ -55,6 +56,7 @@ void Director::showTopScene() {
             fade_ = Fade{.from = running_, .length = fadeLength};
         }
     }
+    textures().purgeUnused(); // Those of scenes that are gone; the one now leaving still holds its own.
     running_ = next;
     if (running_) {
         running_->onEnter();

@@ -1,0 +1,96 @@
+#pragma once
+
+#include "base/Color.h"
+#include "rendering/Texture.h"
+
+#include <array>
+#include <span>
+
+namespace engine {
+
+/// A corner of a triangle. In `uv`, (0, 0) is the picture's top left and (1, 1) its bottom right.
+struct Corner {
+    Vec2 position;
+    Vec2 uv;
+};
+
+/// What one pass draws, in pixels, and its way into batches for the graphics driver.
+///
+/// Filling pixels is what a frame costs, so an upright picture is cut down to what can be seen of it: its transparent
+/// margin goes, and so does whatever lies behind the opaque middle of a later one. That middle needs no blending.
+class DrawList {
+  public:
+    /// How a shape is drawn. Without a texture it is filled with the tint.
+    struct Style {
+        Texture* texture = nullptr;
+        Tint tint;
+        Rect clip;
+        float globalZOrder = 0;
+    };
+    struct Vertex {
+        Corner corner;
+        std::array<std::uint8_t, 4> color;
+    };
+    /// What the driver must be set to for a run of vertices.
+    struct State {
+        Texture* texture = nullptr;
+        Rect clip;
+        bool blended = true;
+        /// Drawn at under half its size, where it would shimmer without mipmaps.
+        bool shrunk = false;
+
+        bool operator==(const State&) const = default;
+    };
+    struct Batch {
+        State state;
+        int first = 0;
+        int count = 0;
+    };
+
+    void clear();
+    /// Three corners to a triangle, placed by `toPixels`. An upright shape is the six corners of one rectangle with
+    /// level and plumb sides, from one corner to the opposite.
+    void add(const Style& style, const Affine& toPixels, std::span<const Corner> corners, bool upright);
+
+    /// Each texture that has not been uploaded yet, once.
+    std::vector<Texture*> newTextures() const;
+    /// Fills `vertices` and `batches`. Every texture must have been uploaded.
+    void build();
+
+    const std::vector<Vertex>& vertices() const { return vertices_; }
+    const std::vector<Batch>& batches() const { return batches_; }
+    /// Whether opaque pictures hide all of this area, so that it needs no clearing.
+    bool covers(const Rect& area) const;
+
+  private:
+    struct Shape {
+        Style style;
+        std::size_t first;
+        std::size_t count;
+        bool upright;
+    };
+    /// A shape to draw whole, or one rectangle of an upright shape.
+    struct Piece {
+        const Shape* shape;
+        Rect area;
+        bool blended;
+    };
+
+    Affine uvToPixels(const Shape& shape) const;
+    bool isShrunk(const Shape& shape) const;
+    std::vector<Rect> unhiddenParts(const Rect& area) const;
+    void cutIntoPieces(const Shape& shape);
+    void emit(const Piece& piece);
+
+    std::vector<Corner> corners_;
+    std::vector<Shape> shapes_;
+    std::vector<Piece> pieces_; // Front to back.
+    std::vector<Rect> hidden_;
+    std::vector<Vertex> vertices_;
+    std::vector<Batch> batches_;
+};
+
+/// The two triangles of a rectangle. `uv` begins at its bottom left corner.
+std::array<Corner, 6> cornersOf(const Rect& rect, const Rect& uv);
+
+} // namespace engine
