@@ -15,6 +15,9 @@ namespace {
 /// A monkey wanders off, so a long stretch begins again on its screen this often.
 constexpr int kTicksPerRound = 1500;
 
+/// Development scenes that have no close button, and that the game itself never opens.
+constexpr std::array kDeadEnds{"HelloWorld", "LabelTest", "SpineTestB", "SpineTestD", "SpineTestE"};
+
 int fromEnvironment(const char* name, int fallback) {
     const char* text = std::getenv(name);
     return text ? std::stoi(text) : fallback;
@@ -69,7 +72,9 @@ TEST_P(Mischief, BreaksNothing) {
             ASSERT_GE(coins::balance(), 0);
         }
         monkey.calmDown();
-        EXPECT_NO_THROW(findTheWayOut(monkey));
+        if (std::ranges::count(kDeadEnds, GetParam()) == 0) {
+            EXPECT_NO_THROW(findTheWayOut(monkey));
+        }
         EXPECT_THAT(takeProblems(), testing::IsEmpty());
     }
 }

@@ -1,0 +1,15 @@
+#pragma once
+
+#include "tests/DevelopmentScene.h"
+
+/// Tries out swapping an attachment: every touch puts the doll in one of her dresses. She is never advanced.
+class SpineTestC : public DevelopmentScene<SpineTestC> {
+  public:
+    bool init() override;
+    bool onTouchBegan(const engine::Touch& touch) override;
+
+    void menuCloseCallback(engine::Ref* sender);
+
+  private:
+    engine::SkeletonNode* doll = nullptr;
+};
