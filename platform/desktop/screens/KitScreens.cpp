@@ -37,10 +37,12 @@ void openChooser() {
     PXScrollView::showPopupScrollViewWithDelegate(&shelf);
 }
 
-/// Puts a tool and its hint in the middle of an empty screen.
+/// Puts a tool and its hint in the middle of an empty screen, whose cross leads back to the title.
 template <class Tool> Tool* showTool(const std::string& picture) {
     auto* scene = Scene::create();
     scene->addChild(PXBgLayer::layerWithFile("bg.png"));
+    addButton(
+        scene, {"x1.png", "x2.png"}, [](Ref*) { director().popScene(); }, windowSize().at(1, 1) - Vec2{70, 70});
     pushNow(scene);
     auto* tool = place(scene, Tool::spriteWithFileName(picture), windowSize().centre());
     tool->setAccelerometerEnabled(true);
