@@ -2,6 +2,7 @@
 
 import json
 import os
+import random
 import subprocess
 import sys
 import tempfile
@@ -72,6 +73,27 @@ class ProgramTest(unittest.TestCase):
         game.kill()
         game.wait()
         self.assertEqual(self.drive("get My_Coins", "get Absent"), [{"value": 120}, {"value": None}])
+
+    def test_being_killed_while_paying_leaves_the_balance_from_just_before_or_just_after(self):
+        # Each is what leads up to it, the command that changes the store, and the change in coins and in level.
+        payout = ([], "open KP_ToolsResultAlertDialog", 6, 0)
+        purchase = (["open KP_LevelUpDialog", "step 30", "down 0 320 216"], "up 0 320 216", -60, 1)
+        dice = random.Random(1)
+        for attempt in range(int(os.environ.get("STORK_KILLS", 8))):
+            lead_up, command, coins, levels = (payout, purchase)[attempt % 2]
+            game = self.start(self.command("--drive"), stdin=subprocess.PIPE, stdout=subprocess.PIPE, stderr=subprocess.DEVNULL)
+            for line in ["set My_Coins 100", "set My_Level 1", *lead_up, command]:
+                print(line, file=game.stdin, flush=True)
+                if line != command or attempt < 2:  # The first of each kind runs to its end, to prove that it pays.
+                    game.stdout.readline()
+            time.sleep(10 ** dice.uniform(-5, -2))
+            game.kill()
+            game.communicate()
+
+            balance, level, events = self.drive("get My_Coins", "get My_Level", "events")
+            allowed = [(100 + coins, 1 + levels)] + [(100, 1)] * (attempt >= 2)
+            self.assertIn((balance["value"], level["value"]), allowed)
+            self.assertEqual(events["problems"], [])
 
     def test_play_goes_on_where_nothing_can_be_written(self):
         _, value, events = self.drive("set My_Coins 7", "get My_Coins", "events", options=["--data", "/dev/null/data"])
