@@ -22,14 +22,14 @@ def games_pay_coins():
     ]
 
 
-def too_few_coins():
+def too_few_coins(advice):
     missing = [[flat(circle(x, 128, 27), CREAM.dark, 0.6), line(circle(x, 128, 27), SUN.dark, 4, dashes=(6, 9))] for x in (302, 370)]
     return [
         purse(104, 134),
         coin(234, 128, 30),
         missing,
         caption("Not enough coins yet.", 220, 228, 32),
-        caption("Play games to win more!", 220, 268, 32),
+        caption(advice, 220, 268, 32),
     ]
 
 
@@ -42,7 +42,7 @@ def assets():
 
     yield Picture("jbbar.png", (540, 540), board((540, 540), SKY, glow(270, 180, 150, WHITE)))
     yield heading("tips.png", "Oh dear!", ROSE)
-    yield Picture("uk_zi.png", (440, 340), at(0, 34, too_few_coins()))
+    yield Picture("uk_zi.png", (440, 340), at(0, 34, too_few_coins("Play games to win more!")))
     yield from games_buttons("uk_fc1.png", "uk_fc2.png")
     yield heading("ut.png", "New tool")
     yield from wide_buttons("unlock1.png", "unlock2.png", "Unlock", padlock(4, -1, 1.05))

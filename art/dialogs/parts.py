@@ -23,6 +23,11 @@ def wide_buttons(normal, pressed, words, sign, tone=LEAF):
     return buttons(normal, pressed, WIDE_BUTTON, tone, worded(WIDE_BUTTON, words, sign))
 
 
+def close_buttons(normal, pressed):
+    size = (88, 92)
+    return buttons(normal, pressed, size, CORAL, signed(size, glyph.CLOSE))
+
+
 def games_buttons(normal, pressed):
     """They lead to the mini-games, and look like the title's button that does."""
     return wide_buttons(normal, pressed, "Play", at(10, -4, game_pad(), scale=0.86), LILAC)
@@ -63,5 +68,4 @@ def rays(radius, colour=SUN.light):
 
 
 def assets():
-    close = (88, 92)
-    yield from buttons("x1.png", "x2.png", close, CORAL, signed(close, glyph.CLOSE))
+    yield from close_buttons("x1.png", "x2.png")
