@@ -17,6 +17,10 @@ void leaveWith(UnlockOutcome outcome) {
 
 } // namespace
 
+std::string MiniGameResultLayer::stageKey(int stageIndex, int patient) {
+    return format("LEVEL_%d_MINI_%d", stageIndex, patient);
+}
+
 void MiniGameResultLayer::initResultLayer() {
     const bool passed = score >= targetScore;
     auto* panel = addPanel(shade, "ui_jstkt.png");
@@ -46,7 +50,7 @@ void MiniGameResultLayer::addRetryButtons(Node* panel, Vec2 position) {
 void MiniGameResultLayer::Done(Ref* /*sender*/) {
     const auto* shared = GameSharedService::getGameInstance();
     if (shared->getUnlockStateOnPlayMiniGames() == kMiniGamesUnlockScene) {
-        settings().save(format("LEVEL_%d_MINI_%d", shared->getMiniGameLevelIndex(), shared->getPeopleIndex()), true);
+        settings().save(stageKey(shared->getMiniGameLevelIndex(), shared->getPeopleIndex()), true);
         leaveWith(UnlockOutcome::StageWon);
     } else {
         leaveWith(UnlockOutcome::ToolWon);

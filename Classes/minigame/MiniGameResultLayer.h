@@ -5,6 +5,9 @@
 /// The result of an unlock run: won if the score reached the target. It pays no coins.
 class MiniGameResultLayer final : public MiniGameResultBase {
   public:
+    /// The setting that says whether a stage is open for a patient.
+    static std::string stageKey(int stageIndex, int patient);
+
     static engine::Scene* scene(int score, int coins, int best) { return create()->present(score, coins, best); }
     static MiniGameResultLayer* create() { return engine::create<MiniGameResultLayer>(); }
 

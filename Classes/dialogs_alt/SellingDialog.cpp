@@ -1,0 +1,27 @@
+#include "dialogs_alt/SellingDialog.h"
+
+#include "core/Coins.h"
+#include "core/GameDataService.h"
+#include "dialogs_alt/AltDialogParts.h"
+#include "dialogs_alt/UI_NotEnoughDialog.h"
+
+using namespace engine;
+
+void SellingDialog::clickClose(Ref* /*sender*/) { alt_dialog::close(this); }
+
+bool SellingDialog::refuseIfShort(int balance) {
+    if (price <= balance) {
+        return false;
+    }
+    alt_dialog::close(this);
+    director().runningScene()->addChild(UI_NotEnoughDialog::create(true), shortageZ);
+    return true;
+}
+
+void SellingDialog::takePrice() const {
+    GameDataService::getGameInstance()->setCurrentCoins(coins::balanceWith(-price));
+}
+
+MenuItem* SellingDialog::addCross(Node* panel) {
+    return addButton(panel, {"wvk_ui_gbbtn_1.png", "wvk_ui_gbbtn_2.png"}, handler(this, &SellingDialog::clickClose));
+}
