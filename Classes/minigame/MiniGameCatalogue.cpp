@@ -9,6 +9,7 @@
 #include "minigames/jump/MiniGameJumpScene.h"
 #include "minigames/jump_ladder/MiniGameJumpLadderScene.h"
 #include "minigames/sorting/MiniGameSortingScene.h"
+#include "minigames/whack/MiniGameWhackBooLayer.h"
 
 #include <algorithm>
 
@@ -25,6 +26,7 @@ constexpr std::array kMiniGames{
     MiniGameEntry{kFindDiffGame, "MiniGameFindDiffScene", &MiniGameFindDiffScene::scene},
     MiniGameEntry{kCardMemoryGame, "MiniGameCardMemoryLayer", &MiniGameCardMemoryLayer::scene},
     MiniGameEntry{kSortingGame, "MiniGameSortingScene", &MiniGameSortingScene::scene},
+    MiniGameEntry{kWhackGame, "MiniGameWhackBooLayer", &MiniGameWhackBooLayer::scene},
 };
 
 } // namespace

@@ -14,7 +14,7 @@ from minigames.common.hub import CELL, name_strip
 from minigames.common.hud import FOLDER, alarm_clock, lawn, tap_rings
 from minigames.fishing import fish, seaside
 from minigames.sorting import playroom, toys
-from minigames.whack.moles import hole, hole_rim, mole
+from minigames.whack import moles
 
 RULES = (600, 730)
 
@@ -55,9 +55,9 @@ def look_alike(x, y, triple, odd=False, scale=1):
     return find_diff.tile(x, y, draw(tone if odd else other_tone, odd), scale=scale)
 
 
-def molehill(x, y, prize):
-    """Empty without a prize."""
-    return at(x, y, hole(0, 0), prize and mole(0, -50, prize), hole_rim(0, 0), scale=0.95)
+def molehill(x, y, mole):
+    """Empty without a mole."""
+    return at(x, y, moles.hole(), mole and at(0, -54, mole(), scale=1.15), moles.hole_rim(), scale=0.84)
 
 
 def cell_lawn():
@@ -231,9 +231,9 @@ def sorting_rules():
 
 
 def whack_rules():
-    prizes = {(0, 0): alarm_clock(0, 0), (1, 1): coin(0, 0, 28), (2, 0): jump_ladder.bomb(0, 4, 0.9), (0, 2): coin(0, 0, 28)}
-    hills = [molehill(104 + 186 * i, 170 + 160 * j, prizes.get((i, j))) for j in range(3) for i in range(3)]
-    return [rules_lawn(), hills, tapping(330, 316, 1.3, -30)]
+    risen = {(0, 0): moles.clock_mole, (1, 1): moles.coin_mole, (2, 0): moles.bomb_mole, (0, 2): moles.rich_mole}
+    hills = [molehill(104 + 186 * i, 146 + 158 * j, risen.get((i, j))) for j in range(3) for i in range(3)]
+    return [rules_lawn(), hills, tapping(330, 280, 1.3, -30)]
 
 
 def pair(first, second):

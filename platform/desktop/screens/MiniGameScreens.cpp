@@ -8,7 +8,10 @@
 #include "minigame/MiniGamePause.h"
 #include "minigame/MiniGamePurchasePopLayer.h"
 #include "minigame/MiniGameReminder.h"
+#include "minigame/MiniGameSharedService.h"
 #include "minigame/MiniGameTapLayer.h"
+#include "minigame/MiniGameUtil.h"
+#include "minigames/box_reward/MiniGameBoxScene.h"
 #include "minigames/find_diff/MiniGameFindDiffScene.h"
 #include "screens/Screens.h"
 
@@ -46,6 +49,17 @@ void openUnlockResult() {
     isMiniGamePractice = false;
     pushWaitingGame();
     showMiniGameResult(24, 0, 36);
+}
+
+/// Three boxes and a teddy to win, over the hub.
+void openBoxReward() {
+    auto* teddy = MiniGamePropInfo::create();
+    teddy->setPicName(MiniGameUtil::getUICommonPath("prize_teddy.png"));
+    teddy->setKeyName("PROP_TEDDY");
+    teddy->setBoxNum(3);
+    openBeneath("MiniGameMainPage");
+    MiniGameSharedService::getGameInstance()->setPropInfoNode(teddy);
+    pushNow(MiniGameBoxScene::scene(teddy->getBoxNum()));
 }
 
 std::vector<Screen> gameScreens() {
@@ -87,6 +101,7 @@ const ScreenFamily kMiniGameScreens{
          chooseMiniGame(kSortingGame);
          showOnTop(MiniGameLevel::scene());
      }},
+    {"MiniGameBoxScene", openBoxReward},
     {"MiniGameCommomPopLayer", [] { showOnTop(MiniGameCommomPopLayer::scene(MiniGamePropInfo::create())); }},
     {"MiniGamePurchasePopLayer", [] { showOnTop(MiniGamePurchasePopLayer::scene(300, nullptr)); }},
 };
