@@ -6,8 +6,8 @@ using namespace engine;
 
 namespace {
 
-constexpr TextButton kAges[] = {{"01", 1},  {"03", 3},  {"06", 6},  {"12", 12}, {"18", 18},
-                                {"22", 22}, {"26", 26}, {"29", 29}, {"30", 30}};
+constexpr std::array<TextButton, 9> kAges{
+    {{"01", 1}, {"03", 3}, {"06", 6}, {"12", 12}, {"18", 18}, {"22", 22}, {"26", 26}, {"29", 29}, {"30", 30}}};
 
 } // namespace
 

@@ -7,8 +7,8 @@ using namespace engine;
 namespace {
 
 constexpr float kMixSeconds = 0.2F;
-constexpr std::pair<const char*, const char*> kMixes[] = {{"walk", "jump"}, {"jump", "run"}, {"run", "walk"},
-                                                          {"walk", "run"},  {"run", "jump"}, {"jump", "walk"}};
+constexpr std::array<std::pair<const char*, const char*>, 6> kMixes{
+    {{"walk", "jump"}, {"jump", "run"}, {"run", "walk"}, {"walk", "run"}, {"run", "jump"}, {"jump", "walk"}}};
 
 } // namespace
 

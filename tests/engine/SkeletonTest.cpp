@@ -228,7 +228,7 @@ TEST_F(Skeleton, AMalformedFileIsReportedOnceAndHarmsNothing) {
         std::string json;
         std::string atlas = kAtlas;
     };
-    const Case cases[] = {
+    const std::vector<Case> cases{
         {"not a JSON object", std::string(100'000, '[')},
         {"\"bones\" is missing", "{}"},
         {"\"bones\" is not a list", R"({"bones": 3})"},
