@@ -1,5 +1,6 @@
 #pragma once
 
+#include "base/Ticks.h"
 #include "minigame/MiniGameBaseLayer.h"
 #include "minigame/MiniGameCommomBgLayer.h"
 #include "minigame/MiniGameDelegates.h"
@@ -15,8 +16,9 @@ enum class RunState {
 /// The head-up display covers this much of the top of the window.
 inline constexpr float kHudHeight = dynamicValue(100);
 
-/// The length of most timed runs: 45 seconds.
-inline constexpr int kUsualTickLimit = 2700;
+/// The length of most timed runs.
+inline constexpr int kUsualSeconds = 45;
+inline constexpr int kUsualTickLimit = kUsualSeconds * engine::kTicksPerSecond;
 
 /// Puts the result of the run, practice or unlock, over the scene on stage. Nothing is paid yet.
 void showMiniGameResult(int score, int coins, int best);

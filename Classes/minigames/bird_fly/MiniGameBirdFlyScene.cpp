@@ -3,6 +3,7 @@
 #include "Engine.h"
 #include "core/DesignSize.h"
 #include "minigame/MiniGameUtil.h"
+#include "minigames/FloatingLabel.h"
 
 using namespace engine;
 using namespace bird_fly;
@@ -11,8 +12,8 @@ namespace {
 
 constexpr int kStartingSeconds = 20;
 constexpr float kUnitsPerPoint = 10;
-constexpr float kSceneryPace = 0.25F;
 constexpr int kWorldZ = 2;
+constexpr FloatingLabel kTimeLabel{.rise = dynamicValue(60), .seconds = 0.3F, .z = kWorldZ};
 
 } // namespace
 
@@ -51,8 +52,6 @@ void MiniGameBirdFlyScene::putBehindTheLast(BirdFlyElement& scenery, float least
     scenery.placeAt(lastX);
 }
 
-void MiniGameBirdFlyScene::scrollScenery() { middleLayer->setPosition({kSceneryPace * world->x(), world->y()}); }
-
 void MiniGameBirdFlyScene::goStart() {
     MiniGameRun::goStart();
     world->startFlight();
@@ -75,6 +74,5 @@ void MiniGameBirdFlyScene::GameTimeUpdate() {
 
 void MiniGameBirdFlyScene::addTime(const PickUp& pickUp, Vec2 where) {
     tickLimit += pickUp.extraSeconds * kTicksPerSecond;
-    auto* label = addSprite(this, MiniGameUtil::getBirdFlyPath(pickUp.label), where, {.z = kWorldZ});
-    label->run(moveBy(0.3F, {0, dynamicValue(60)}), fadeOut(0.3F), removeSelf());
+    kTimeLabel.show(this, MiniGameUtil::getBirdFlyPath(pickUp.label), where);
 }

@@ -23,8 +23,7 @@ class MiniGameBirdFlyScene final : public MiniGameRun {
 
     /// Changes the clock by what the pick-up is worth, and says so at that point of the screen.
     void addTime(const bird_fly::PickUp& pickUp, engine::Vec2 where);
-    /// Brings the far scenery in line with the world.
-    void scrollScenery();
+    void placeScenery(engine::Vec2 offset) { middleLayer->setPosition(offset); }
     /// Puts a cloud or a hill behind the last of its kind, by a gap between these shares of the screen's width.
     void putBehindTheLast(BirdFlyElement& scenery, float leastGap, float widestGap);
 

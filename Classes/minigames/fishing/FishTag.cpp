@@ -3,6 +3,7 @@
 #include "Engine.h"
 #include "core/DesignSize.h"
 #include "minigame/MiniGameUtil.h"
+#include "minigames/Frames.h"
 #include "minigames/fishing/MiniGameFishingScene.h"
 
 #include <cmath>
@@ -13,7 +14,6 @@ using namespace fishing;
 namespace {
 
 constexpr Band kSpecialKinds{11, 12};
-constexpr int kSpecialFrames = 4;
 constexpr float kSpecialSpeed = dynamicValue(2.1F);
 
 } // namespace
@@ -39,11 +39,8 @@ void FishTag::becomeSpecial() {
     special = true;
     speed = std::copysign(kSpecialSpeed, speed);
 
-    const int look = randomIn(kSpecialKinds);
-    std::vector<SpriteFrame> frames;
-    for (int number = 1; number <= kSpecialFrames; ++number) {
-        frames.emplace_back(MiniGameUtil::getFishingPath(format("y%d_%d.png", look, number)));
-    }
+    const auto frame = [look = randomIn(kSpecialKinds)](int number) { return format("y%d_%d.png", look, number); };
+    const auto frames = framesIn(MiniGameUtil::getFishingPath, {frame(1), frame(2), frame(3), frame(4)});
     setFrame(frames.front());
     run(forever(animate(0.1F, frames)));
 }

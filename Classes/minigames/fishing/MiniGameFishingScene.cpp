@@ -3,6 +3,7 @@
 #include "Engine.h"
 #include "core/DesignSize.h"
 #include "minigame/MiniGameUtil.h"
+#include "minigames/FloatingLabel.h"
 #include "minigames/fishing/BubbleTag.h"
 #include "minigames/fishing/FishTag.h"
 #include "minigames/fishing/ShellTag.h"
@@ -17,15 +18,17 @@ constexpr int kMostShells = 2;
 constexpr int kBonusTicks = 5 * kTicksPerSecond;
 constexpr float kReelSoundSeconds = 2;
 
-constexpr int kLineZ = 1;
-constexpr int kCatchZ = 2;
-constexpr int kFrontZ = 10;
+enum SeaZ { kLineZ = 1, kCatchZ, kFrontZ = 10 };
+
+constexpr FloatingLabel kPointsLabel{.rise = 50, .seconds = 0.5F, .z = kFrontZ};
+constexpr FloatingLabel kTimeLabel{.rise = 60, .seconds = 0.5F, .z = kFrontZ};
+
+constexpr auto pathOf = &MiniGameUtil::getFishingPath;
 
 /// Stretched to the width of the screen, and standing at the height `bottom`.
 Sprite* addBand(Node* parent, const std::string& picture, float bottom) {
     const float width = kMiniGameSizeDevice.width;
-    auto* band =
-        addSprite(parent, MiniGameUtil::getFishingPath(picture), {width / 2, bottom}, {.anchor = anchor::kBottom});
+    auto* band = addSprite(parent, pathOf(picture), {width / 2, bottom}, {.anchor = anchor::kBottom});
     band->setScaleX(width / band->width());
     return band;
 }
@@ -34,7 +37,7 @@ Sprite* addBand(Node* parent, const std::string& picture, float bottom) {
 
 Scene* MiniGameFishingScene::scene() {
     auto* game = create();
-    auto* scene = game->stage({.showsTimer = true, .seconds = 45});
+    auto* scene = game->stage({.showsTimer = true, .seconds = kUsualSeconds});
     game->initCountDownLayer();
     return scene;
 }
@@ -55,7 +58,7 @@ void MiniGameFishingScene::addSeaAndSky() {
 }
 
 void MiniGameFishingScene::addBoat() {
-    const std::string picture = MiniGameUtil::getFishingPath("chuan.png");
+    const std::string picture = pathOf("chuan.png");
     const Size boat = pictureSize(picture);
     const Vec2 waterline{kMiniGameSizeDevice.width / 2, waters.seaTop};
     addSprite(this, picture, waterline - boat.at(0, 0.2F), {.anchor = anchor::kBottomLeft});
@@ -122,18 +125,13 @@ void MiniGameFishingScene::addBubbleToScene() {
 
 void MiniGameFishingScene::award(int points) {
     addScore(points);
-    floatUp(format("j%d.png", points), waters.boatPoint, 50);
+    kPointsLabel.show(this, pathOf(format("j%d.png", points)), waters.boatPoint);
     audio().playEffect("WhackBoo_normal.mp3");
 }
 
 void MiniGameFishingScene::awardTime(Vec2 point) {
     ticks -= kBonusTicks;
-    floatUp("j5s.png", point, 60);
-}
-
-void MiniGameFishingScene::floatUp(const std::string& picture, Vec2 from, float rise) {
-    addSprite(this, MiniGameUtil::getFishingPath(picture), from, {.z = kFrontZ})
-        ->run(moveBy(0.5F, {0, rise}), fadeOut(0.5F), removeSelf());
+    kTimeLabel.show(this, pathOf("j5s.png"), point);
 }
 
 void MiniGameFishingScene::playSoundLagan() {

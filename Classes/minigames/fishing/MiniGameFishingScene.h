@@ -37,7 +37,6 @@ class MiniGameFishingScene final : public MiniGameRun {
     void fishHookUpdate();
     void addShelleToScene();
     void addBubbleToScene();
-    void floatUp(const std::string& picture, engine::Vec2 from, float rise);
 
     void _playSoundLagan(float interval);
     void stopSoundLagan();

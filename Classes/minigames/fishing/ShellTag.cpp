@@ -3,6 +3,7 @@
 #include "Engine.h"
 #include "core/DesignSize.h"
 #include "minigame/MiniGameUtil.h"
+#include "minigames/Frames.h"
 #include "minigames/fishing/MiniGameFishingScene.h"
 
 using namespace engine;
@@ -44,10 +45,8 @@ void ShellTag::live() {
 }
 
 void ShellTag::startGaping() {
-    std::vector<SpriteFrame> frames;
-    for (const int number : {1, 2, 3, 2, 1}) {
-        frames.emplace_back(MiniGameUtil::getFishingPath(format("beike%d.png", number)));
-    }
+    const auto frames =
+        framesIn(MiniGameUtil::getFishingPath, {"beike1.png", "beike2.png", "beike3.png", "beike2.png", "beike1.png"});
     stopAllActions();
     setOpacity(kOpaque);
     run(forever(animate(0.5F, frames)));

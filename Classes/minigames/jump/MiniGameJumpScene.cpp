@@ -8,12 +8,6 @@
 
 using namespace engine;
 
-namespace {
-
-constexpr float kSceneryPace = 0.25F;
-
-} // namespace
-
 Scene* MiniGameJumpScene::scene() {
     auto* game = create();
     auto* scene = game->stage({});
@@ -37,16 +31,15 @@ void MiniGameJumpScene::addBackgrounds() {
     const float width = repeatingBackground->width();
     repeatingBackground->texture()->setRepeat(Texture::Repeat::Upwards);
     repeatingBackground->setTextureRect({0, 0, width, JumpGameLayer::kScreensHigh * screen.height});
-    repeatingBackground->setScale(std::max(1.0F, screen.width / width));
+    repeatingBackground->setScale(std::max(1.0F, screen.width / width)); // No bare edge in a very wide window.
 
     startBackground = addSprite(this, MiniGameUtil::getJumpPath("bj3.png"), {}, behind);
     startBackground->setScale(screen.width / startBackground->width(), screen.height / startBackground->height());
 }
 
-void MiniGameJumpScene::scrollScenery() {
-    for (Sprite* background : {repeatingBackground, startBackground}) {
-        background->setPosition({world->x(), kSceneryPace * world->y()});
-    }
+void MiniGameJumpScene::placeScenery(Vec2 offset) {
+    repeatingBackground->setPosition(offset);
+    startBackground->setPosition(offset);
 }
 
 void MiniGameJumpScene::goStart() {

@@ -15,8 +15,7 @@ class MiniGameJumpScene final : public MiniGameRun {
     void update(float seconds) override;
     void goStart() override;
 
-    /// Brings the backgrounds in line with the world.
-    void scrollScenery();
+    void placeScenery(engine::Vec2 offset);
 
   private:
     void addBackgrounds();

@@ -31,7 +31,7 @@ bool hasSlidAway(const Sprite* sprite) { return sprite->x() < -sprite->width(); 
 
 Scene* MiniGameJumpLadderScene::scene() {
     auto* game = create();
-    auto* scene = game->stage({.background = pathOf("beijing.png"), .showsTimer = true, .seconds = 45});
+    auto* scene = game->stage({.background = pathOf("beijing.png"), .showsTimer = true, .seconds = kUsualSeconds});
     scene->addChild(game->buttonLayer, 3);
     scene->addChild(game->sceneryLayer, -1);
     game->initCountDownLayer();

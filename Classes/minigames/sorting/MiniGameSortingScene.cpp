@@ -21,8 +21,8 @@ Vec2 framePoint() { return kMiniGameSizeDevice.at(0.5F, 0.2F); }
 
 Scene* MiniGameSortingScene::scene() {
     auto* game = create();
-    auto* scene =
-        game->stage({.background = MiniGameUtil::getUICommonPath("gamebg.png"), .showsTimer = true, .seconds = 45});
+    auto* scene = game->stage(
+        {.background = MiniGameUtil::getUICommonPath("gamebg.png"), .showsTimer = true, .seconds = kUsualSeconds});
     game->initCountDownLayer();
     return scene;
 }
