@@ -39,6 +39,12 @@ void MiniGameTest::startFromTitle(MiniGameId id) {
     passStartPopUp();
 }
 
+void MiniGameTest::startScreen(const std::string& screen) {
+    open(screen);
+    passStartPopUp();
+    takeSounds();
+}
+
 bool MiniGameTest::isGameOver() { return find<MiniGameGameOver>() != nullptr; }
 
 void MiniGameTest::confirmGameOver(float mostSeconds) {
@@ -56,6 +62,7 @@ MiniGameTest::Payout MiniGameTest::collectPayout(float mostSeconds) {
     const auto numbers = numbersShown(waitFor<MiniGameResult>(0));
     const Payout payout{.score = numbers.at(0), .best = numbers.at(1), .coins = numbers.at(2)};
     EXPECT_EQ(settings().getInt(entryForGame(kBestScoreKeys, globle_GameId)), payout.best);
+    RecordProperty("score", format("%d of %d", payout.score, targetScore));
 
     tap(common("quit1.png"));
     waitFor<MiniGameMainPage>(1);

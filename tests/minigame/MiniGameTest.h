@@ -22,11 +22,14 @@ class MiniGameTest : public ShapedGameTest {
     void passStartPopUp();
     /// Both of the above.
     void startFromTitle(MiniGameId id);
+    /// The short way in: opens the game's screen, passes its start pop-up, and forgets the sounds so far.
+    void startScreen(const std::string& screen);
 
     bool isGameOver();
     /// Waits for the game-over pop-up and presses OK, which brings up the result.
     void confirmGameOver(float mostSeconds = 90);
-    /// Game over, result, and the hub's count-up. It checks that what the result showed was paid and stored.
+    /// Game over, result, and the hub's count-up. It checks that what the result showed was paid and stored,
+    /// and notes the score and the target in the test report.
     Payout collectPayout(float mostSeconds = 90);
 
     /// The numbers of the digit labels on the screen, or inside one node, in drawing order.

@@ -1,4 +1,5 @@
 #include "minigame/MiniGameTest.h"
+#include "minigame/MiniGameUtil.h"
 #include "minigames/bird_fly/MiniGameBirdFlyScene.h"
 
 using namespace engine;
@@ -7,10 +8,10 @@ using testing::ElementsAre;
 
 namespace {
 
+constexpr auto own = &MiniGameUtil::getBirdFlyPath;
+
 class BirdFly : public MiniGameTest {
   protected:
-    static std::string own(const std::string& name) { return "MiniGames/BirdFly/" + name; }
-
     void takeOff() {
         game = waitFor<MiniGameBirdFlyScene>();
         bird = &game->getBird();
@@ -72,7 +73,6 @@ TEST_P(BirdFly, ChasingHeartsOutlastsTheClockAndReachesTheTarget) {
         }
     }
     const Payout payout = collectPayout();
-    RecordProperty("score", payout.score);
     EXPECT_GT(payout.score, targetScore) << "twenty seconds alone make less than 900";
     EXPECT_EQ(payout.coins, std::min(50, payout.score * 50 / 2200));
 }

@@ -1,4 +1,5 @@
 #include "minigame/MiniGameTest.h"
+#include "minigame/MiniGameUtil.h"
 #include "minigames/break_out/Brick.h"
 #include "minigames/break_out/MiniGameBreakOutScene.h"
 
@@ -7,11 +8,11 @@ using namespace break_out;
 
 namespace {
 
+constexpr auto own = &MiniGameUtil::getBreakOutPath;
+
 class BreakOut : public MiniGameTest {
   protected:
     static constexpr int kSecondFinger = 1;
-
-    static std::string own(const std::string& name) { return "MiniGames/BreakOut/" + name; }
 
     void openGame() {
         open("MiniGameBreakOutScene");
@@ -69,7 +70,6 @@ TEST_P(BreakOut, FollowingTheBallPassesTheTarget) {
     }
     const auto broken = bricks - std::ssize(findAll<Brick>());
     const Payout payout = collectPayout();
-    RecordProperty("score", payout.score);
     EXPECT_EQ(payout.score, broken);
     EXPECT_GE(payout.score, 80);
     EXPECT_EQ(payout.coins, std::min(50, payout.score / 2));
@@ -129,11 +129,11 @@ TEST_P(BreakOut, ABrickThatTwoBallsMeetScoresOnceAndTheLastBrickEndsTheRun) {
 TEST(BreakOutRules, LevelsHaveTheirRowsAndBricks) {
     constexpr std::array<std::pair<int, int>, 3> kRowsAndBricks{{{13, 114}, {15, 114}, {16, 109}}};
     for (int level = 0; level < std::ssize(kLevels); ++level) {
-        const int rows = std::ssize(kLevels.at(level));
+        const int rows = kLevels.at(level).rows();
         int bricks = 0;
         for (int cell = 0; cell < rows * kColumns; ++cell) {
             bricks += isExistBrick(level, cell / kColumns, cell % kColumns) ? 1 : 0;
-            EXPECT_LE(brick(level, cell / kColumns, cell % kColumns), kColorClasses);
+            EXPECT_LE(colorClassOf(level, cell / kColumns, cell % kColumns), kColorClasses);
         }
         EXPECT_EQ(std::pair(rows, bricks), kRowsAndBricks.at(level));
     }

@@ -2,7 +2,6 @@
 #include "minigame/MiniGameTest.h"
 #include "minigames/card_memory/MiniGameCardMemoryLayer.h"
 
-#include <iostream>
 #include <map>
 #include <set>
 
@@ -16,8 +15,7 @@ class CardMemory : public MiniGameTest {
     using Card = MiniGameCardItem;
 
     void begin() {
-        open("MiniGameCardMemoryLayer");
-        passStartPopUp();
+        startScreen("MiniGameCardMemoryLayer");
         cards = findAll<Card>();
     }
 
@@ -75,7 +73,6 @@ TEST_P(CardMemory, APlayerWhoForgetsNothingEarnsCoins) {
     EXPECT_EQ(std::set(cardMemoryPicTypeArry.begin(), cardMemoryPicTypeArry.end()).size(), 8);
 
     const Payout payout = collectPayout(1);
-    std::cout << "Scored " << payout.score << " of " << targetScore << '\n';
     EXPECT_EQ(payout.score, 60 - mismatches);
     EXPECT_EQ(payout.coins, card_memory::coinsForScore(payout.score));
 }

@@ -1,4 +1,5 @@
 #include "minigame/MiniGameTest.h"
+#include "minigame/MiniGameUtil.h"
 #include "minigames/jump_ladder/LadderRules.h"
 #include "minigames/jump_ladder/MiniGameJumpLadderScene.h"
 
@@ -8,11 +9,11 @@ using testing::IsEmpty;
 
 namespace {
 
+constexpr auto own = &MiniGameUtil::getGetJumpLadderPath;
+
 class JumpLadder : public MiniGameTest {
   protected:
     static constexpr int kJumpTicks = 12;
-
-    static std::string own(const std::string& name) { return "MiniGames/JumpLadder/" + name; }
 
     void press(int clouds) { tap(the(own(clouds == 1 ? "anniu3.png" : "anniu1.png"))->worldBox().centre()); }
     void jump(int clouds) {
@@ -54,15 +55,12 @@ TEST_P(JumpLadder, TwoCarefulJumpsASecondEarnAllTheCoins) {
     EXPECT_FALSE(sees(own("zhongjing.png")));
 
     const Payout payout = collectPayout();
-    RecordProperty("score", payout.score);
     EXPECT_EQ(payout.score, climbed);
     EXPECT_EQ(payout.coins, 50);
 }
 
 TEST_P(JumpLadder, TheSixthCloudsBombEndsTheRunAfterAMoment) {
-    open("MiniGameJumpLadderScene");
-    passStartPopUp();
-    takeSounds();
+    startScreen("MiniGameJumpLadderScene");
 
     press(2);
     press(2); // In mid-air.
@@ -85,8 +83,7 @@ TEST_P(JumpLadder, TheSixthCloudsBombEndsTheRunAfterAMoment) {
 }
 
 TEST_P(JumpLadder, AnIdlePlayerIsStoppedByTheClock) {
-    open("MiniGameJumpLadderScene");
-    passStartPopUp();
+    startScreen("MiniGameJumpLadderScene");
     play(44.9F);
     EXPECT_FALSE(isGameOver());
     EXPECT_EQ(collectPayout(0.1F).coins, 0);

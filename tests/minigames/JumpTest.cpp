@@ -1,4 +1,5 @@
 #include "minigame/MiniGameTest.h"
+#include "minigame/MiniGameUtil.h"
 #include "minigames/jump/GameElement.h"
 #include "minigames/jump/JumpPatterns.h"
 #include "minigames/jump/MiniGameJumpScene.h"
@@ -11,12 +12,12 @@ using testing::ElementsAre;
 
 namespace {
 
+constexpr auto own = &MiniGameUtil::getJumpPath;
+
 class Jump : public MiniGameTest {
   protected:
     static constexpr float kKeyTilt = 0.45F; // What an arrow key gives.
     static constexpr float kKeySpeed = 25 * kKeyTilt;
-
-    static std::string own(const std::string& name) { return "MiniGames/Jump/" + name; }
 
     void findGame() {
         game = waitFor<MiniGameJumpScene>();
@@ -80,7 +81,6 @@ TEST_P(Jump, ArrowKeyTiltIsEnoughToEarnAllTheCoins) {
 
     tilt(0);
     const Payout payout = collectPayout();
-    RecordProperty("score", payout.score);
     EXPECT_GE(payout.score, 30000);
     EXPECT_EQ(payout.coins, 50);
 }
@@ -148,8 +148,8 @@ TEST(JumpPatterns, HaveTheirShapesAndAPlatformInTheTopRow) {
         {4, 7, 7},   {5, 7, 10},  {1, 2, 2},   {13, 3, 13}, {4, 6, 4},   {24, 3, 24}, {24, 3, 24},
     }};
     for (int number = 0; number < std::ssize(kPatterns); ++number) {
-        const int rows = kPatterns.at(number).matrixWidth();
-        const int columns = kPatterns.at(number).matrixHeight();
+        const int rows = kPatterns.at(number).matrixWidth;
+        const int columns = kPatterns.at(number).matrixHeight;
         int platforms = 0;
         int topRow = 0;
         for (int cell = 0; cell < rows * columns; ++cell) {

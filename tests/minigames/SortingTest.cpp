@@ -1,8 +1,6 @@
 #include "minigame/MiniGameTest.h"
 #include "minigames/sorting/MiniGameSortingScene.h"
 
-#include <iostream>
-
 using namespace engine;
 using namespace sorting;
 using testing::ElementsAre;
@@ -13,12 +11,6 @@ namespace {
 
 class Sorting : public MiniGameTest {
   protected:
-    void begin() {
-        open("MiniGameSortingScene");
-        passStartPopUp();
-        takeSounds();
-    }
-
     std::vector<Node*> boxes() { return findAll("MiniGames/Sorting/xiangzi.png"); }
     const Sprite* bottomToy() { return findAll<SortActor>().front()->sprite; }
 
@@ -87,14 +79,13 @@ TEST_P(Sorting, TwoSwipesASecondReachTheTarget) {
     }
 
     const Payout payout = collectPayout();
-    std::cout << "Scored " << payout.score << " of " << targetScore << '\n';
     EXPECT_NEAR(payout.score, toys.size(), 1);
     EXPECT_GE(payout.score, targetScore);
     EXPECT_EQ(payout.coins, payout.score * 50 / 90);
 }
 
 TEST_P(Sorting, AWrongSwipeCostsOnlyAMomentAndAnIdleRunEnds) {
-    begin();
+    startScreen("MiniGameSortingScene");
     const Sprite* toy = bottomToy();
     const Vec2 way = towardsItsBox();
     swipe(-way);
@@ -107,7 +98,7 @@ TEST_P(Sorting, AWrongSwipeCostsOnlyAMomentAndAnIdleRunEnds) {
 }
 
 TEST_P(Sorting, EachFingerIsMeasuredFromItsOwnStartAndJudgedOnce) {
-    begin();
+    startScreen("MiniGameSortingScene");
     const Vec2 left{120, 200}, right{360, 200}, nudge{2, 0};
     down(left, 0);
     down(right, 1);

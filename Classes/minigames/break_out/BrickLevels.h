@@ -63,14 +63,35 @@ inline constexpr std::array<std::string_view, 16> color2{
 };
 // clang-format on
 
-inline constexpr std::array<std::span<const std::string_view>, 3> kLevels{color0, color1, color2};
-
-/// The colour class of the brick in that cell, from 1 up, or 0 where there is none.
-constexpr int brick(int level, int row, int column) {
-    const char cell = kLevels.at(level)[row].at(column);
-    return cell == '.' ? 0 : cell - '0';
+/// Which of a wall's cells hold a brick, row after row.
+template <std::size_t Rows> constexpr auto bricksOf(const std::array<std::string_view, Rows>& colors) {
+    std::array<bool, Rows * kColumns> cells{};
+    for (std::size_t cell = 0; cell < cells.size(); ++cell) {
+        cells[cell] = colors[cell / kColumns].at(cell % kColumns) != '.';
+    }
+    return cells;
 }
 
-constexpr bool isExistBrick(int level, int row, int column) { return brick(level, row, column) != 0; }
+inline constexpr auto brick0 = bricksOf(color0);
+inline constexpr auto brick1 = bricksOf(color1);
+inline constexpr auto brick2 = bricksOf(color2);
+
+struct Level {
+    std::span<const bool> bricks;
+    std::span<const std::string_view> colors;
+
+    constexpr int rows() const { return static_cast<int>(colors.size()); }
+};
+
+inline constexpr std::array<Level, 3> kLevels{{{brick0, color0}, {brick1, color1}, {brick2, color2}}};
+
+constexpr bool isExistBrick(int level, int row, int column) {
+    return kLevels.at(level).bricks[row * kColumns + column];
+}
+
+/// From 1 up, or 0 where there is no brick.
+constexpr int colorClassOf(int level, int row, int column) {
+    return isExistBrick(level, row, column) ? kLevels.at(level).colors[row][column] - '0' : 0;
+}
 
 } // namespace break_out

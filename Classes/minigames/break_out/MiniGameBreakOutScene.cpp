@@ -59,13 +59,14 @@ int MiniGameBreakOutScene::confirmColorId() const {
 }
 
 int MiniGameBreakOutScene::getColorMatrixId(int level, int row, int column) const {
-    return isExistBrick(level, row, column) ? colorMap.at(brick(level, row, column) - 1) : 0;
+    const int colorClass = colorClassOf(level, row, column);
+    return colorClass == 0 ? 0 : colorMap.at(colorClass - 1);
 }
 
 void MiniGameBreakOutScene::InitBrickMatrix() {
     const int level = createRandomInt(0, kLevels.size() - 1);
     const Size cell = brickSize();
-    for (int row = 0; row < std::ssize(kLevels.at(level)); ++row) {
+    for (int row = 0; row < kLevels.at(level).rows(); ++row) {
         for (int column = 0; column < kColumns; ++column) {
             if (isExistBrick(level, row, column)) {
                 place(this, engine::create<Brick>(*this, getColorMatrixId(level, row, column), row),

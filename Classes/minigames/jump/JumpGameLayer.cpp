@@ -99,14 +99,14 @@ void JumpGameLayer::InitOneMatrix(int number) {
     const Vec2 nextColumn{tile.width + pattern.matrixDisX, 0};
     const Vec2 nextRow{tile.width * pattern.matrixDisOffX, tile.height + pattern.matrixDisY};
 
-    for (int row = 0; row < pattern.matrixWidth(); ++row) {
-        for (int column = 0; column < pattern.matrixHeight(); ++column) {
+    for (int row = 0; row < pattern.matrixWidth; ++row) {
+        for (int column = 0; column < pattern.matrixHeight; ++column) {
             if (getMatrixInfo(number, row, column)) {
                 place(this, engine::create<GameElement>(*jumper, GameElement::Kind::Platform),
                       origin + nextRow * row + nextColumn * column, {.z = kPlatformZ});
             }
         }
     }
-    const float topRow = origin.y + nextRow.y * (pattern.matrixWidth() - 1);
+    const float topRow = origin.y + nextRow.y * (pattern.matrixWidth - 1);
     nextPatternBase = topRow + tile.height + drawGap(topRow);
 }

@@ -39,45 +39,47 @@ inline constexpr std::string_view matrix20 =
 
 struct Pattern {
     std::string_view cells;
+    int matrixWidth;     ///< The number of rows, despite the name.
+    int matrixHeight;    ///< The number of columns, despite the name.
     int matrixDisX;      ///< The gap between columns.
     int matrixDisY;      ///< The gap between rows.
     float matrixDisOffX; ///< How far each row lies to the right of the one below, in tiles.
     int matrixRandomMax; ///< How far from the screen's edge it may start.
-
-    /// The number of columns, despite the name.
-    constexpr int matrixHeight() const { return static_cast<int>(std::min(cells.find(' '), cells.size())); }
-    /// The number of rows, despite the name.
-    constexpr int matrixWidth() const { return static_cast<int>(cells.size() + 1) / (matrixHeight() + 1); }
 };
 
 inline constexpr std::array<Pattern, 21> kPatterns{{
-    {matrix0, 10, 10, 0, 90},     // Two wedges.
-    {matrix1, 20, 25, 0, 340},    // A solid tower.
-    {matrix2, 5, 200, 0, 4},      // A funnel.
-    {matrix3, 50, 50, 0, 360},    // The five of a die.
-    {matrix4, 5, 50, 0, 320},     // A zigzag.
-    {matrix5, 5, 50, 0, 320},     // A zigzag, mirrored.
-    {matrix6, 5, 5, 0, 190},      // A diamond.
-    {matrix7, 0, 40, 0.5F, 10},   // Stairs to the right.
-    {matrix8, 0, 40, -0.5F, 10},  // Stairs to the left.
-    {matrix9, 200, 160, 0, 60},   // Three ladders, left to right.
-    {matrix10, 200, 160, 0, 60},  // Three ladders, right to left.
-    {matrix11, 300, 200, 0, 220}, // From side to side.
-    {matrix12, 0, 0, 0, 580},     // One alone.
-    {matrix13, 120, 0, 0, 40},    // Two far apart.
-    {matrix14, 20, 200, 0, 100},  // A V.
-    {matrix15, 35, 200, 0, 10},   // Scattered pairs.
-    {matrix16, 350, 0, 0, 170},   // Two far apart, anywhere.
-    {matrix17, 230, 200, 0, 0},   // Across, and up the left.
-    {matrix18, 40, 200, 0, 30},   // Scattered singles.
-    {matrix19, 225, 0, 0, 10},    // Poles, ending on the right.
-    {matrix20, 225, 0, 0, 10},    // Poles, ending on the left.
+    {matrix0, 14, 8, 10, 10, 0, 90},    // Two wedges.
+    {matrix1, 20, 4, 20, 25, 0, 340},   // A solid tower.
+    {matrix2, 5, 10, 5, 200, 0, 4},     // A funnel.
+    {matrix3, 3, 3, 50, 50, 0, 360},    // The five of a die.
+    {matrix4, 13, 5, 5, 50, 0, 320},    // A zigzag.
+    {matrix5, 13, 5, 5, 50, 0, 320},    // A zigzag, mirrored.
+    {matrix6, 7, 7, 5, 5, 0, 190},      // A diamond.
+    {matrix7, 20, 1, 0, 40, 0.5F, 10},  // Stairs to the right.
+    {matrix8, 20, 1, 0, 40, -0.5F, 10}, // Stairs to the left.
+    {matrix9, 15, 3, 200, 160, 0, 60},  // Three ladders, left to right.
+    {matrix10, 15, 3, 200, 160, 0, 60}, // Three ladders, right to left.
+    {matrix11, 8, 2, 300, 200, 0, 220}, // From side to side.
+    {matrix12, 1, 1, 0, 0, 0, 580},     // One alone.
+    {matrix13, 1, 4, 120, 0, 0, 40},    // Two far apart.
+    {matrix14, 4, 7, 20, 200, 0, 100},  // A V.
+    {matrix15, 5, 7, 35, 200, 0, 10},   // Scattered pairs.
+    {matrix16, 1, 2, 350, 0, 0, 170},   // Two far apart, anywhere.
+    {matrix17, 13, 3, 230, 200, 0, 0},  // Across, and up the left.
+    {matrix18, 4, 6, 40, 200, 0, 30},   // Scattered singles.
+    {matrix19, 24, 3, 225, 0, 0, 10},   // Poles, ending on the right.
+    {matrix20, 24, 3, 225, 0, 0, 10},   // Poles, ending on the left.
 }};
+
+static_assert(std::ranges::all_of(kPatterns, [](const Pattern& pattern) {
+    return std::ranges::count(pattern.cells, ' ') + 1 == pattern.matrixWidth &&
+           std::ssize(pattern.cells) + 1 == std::ptrdiff_t{pattern.matrixWidth} * (pattern.matrixHeight + 1);
+}));
 
 /// Whether a platform stands in that cell of that pattern.
 constexpr bool getMatrixInfo(int number, int row, int column) {
     const Pattern& pattern = kPatterns.at(number);
-    return pattern.cells.at(row * (pattern.matrixHeight() + 1) + column) == '#';
+    return pattern.cells.at(row * (pattern.matrixHeight + 1) + column) == '#';
 }
 
 /// One of the patterns that the lowest stretch is made of.
