@@ -2,7 +2,7 @@
 
 from kit import *
 
-BEAK = Tone("#FFA552", "#F07F35")
+BEAK = ORANGE
 
 
 def nurse_cap(x, y, scale=1, turn=0):

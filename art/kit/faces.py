@@ -1,6 +1,6 @@
 """Eyes, cheeks and mouths. Each is centred on the point given."""
 
-from .paint import at, clip, flat, inked, line
+from .paint import at, both_sides, clip, flat, inked, line
 from .palette import BERRY, INK, ROSE, WHITE
 from .shapes import circle, ellipse
 
@@ -61,3 +61,9 @@ def little_face(x, y, width, asleep=False):
         for side in (-1, 1)
     ]
     return at(x, y, [cheek(side * 0.86 * w, 0.26 * w, 0.22 * w) for side in (-1, 1)], eyes, smile(0, 0.24 * w, 0.48 * w, ink))
+
+
+def scowl(x, y, width, mouth=INK):
+    """The cross face of whatever is to be avoided. On a dark thing, `mouth` is white."""
+    side = [flat(circle(-11, -5, 6.5), WHITE), flat(circle(-10, -4, 3.4), PUPIL), line("M-19 -16l13 6", PUPIL, 3.5)]
+    return at(x, y, both_sides(0, side), line("M-7 13q7 -7 14 0", mouth, 3), scale=width / 38)

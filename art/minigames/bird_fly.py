@@ -1,11 +1,10 @@
 """Bird fly: a bluebird crosses the countryside, after hearts and white balloons."""
 
 from kit import *
+from minigames.shared import SOOT, STORM, drifting_clouds, time_label
 
 FOLDER = "MiniGames/BirdFly/"
 FEATHERS = Tone("#5DB8F2", "#3C8FD6")
-SOOT = Tone("#6A5E80", "#4B4062")
-THUNDER = Tone("#8E86AC", "#6C638C")
 WING_TURNS = (52, 8, -38)
 MEADOW = (640, 112)  # One length of the ground, which repeats.
 
@@ -30,30 +29,20 @@ def bird(x, y, scale=1, wing=0, stunned=False):
     )
 
 
-def clock_face(x, y, radius):
-    return [
-        inked(circle(x, y, radius), WHITE, radius / 5),
-        line(f"M{x} {y - 0.55 * radius}V{y}l{0.4 * radius} {0.25 * radius}", width=radius / 5),
-    ]
-
-
 def time_heart(x, y, scale=1):
     """Centred on (x, y); about 68 by 60."""
-    return at(x, y, love_heart(0, 0, 32, BERRY), clock_face(0, 4, 12), scale=scale)
+    dial = [inked(circle(0, 4, 12), WHITE, 2.5), line("M0 -3V4l5 3", width=2.5)]
+    return at(x, y, love_heart(0, 0, 32, BERRY), dial, scale=scale)
 
 
 def balloon(x, y, scale=1, black=False):
     """Centred on (x, y); about 64 by 80, without its string."""
     tone = SOOT if black else SNOW
-    scowl = [
-        both_sides(0, flat(circle(-11, -5, 6.5), WHITE), flat(circle(-10, -4, 3.4), PUPIL), line("M-19 -16l13 6", PUPIL, 3.5)),
-        line("M-7 13q7 -7 14 0", WHITE, 3),
-    ]
     return at(
         x, y,
         inked(polygon((0, 26), (8, 38), (-8, 38), rounding=2), tone.dark, 3),
         solid("M0 -37C40 -37 38 20 0 31C-38 20 -40 -37 0 -37z", tone, shade=(4, 4), ink=3.5),
-        shine("M-20 -20q4 -8 11 -10", 3.5, 0.5), scowl if black else little_face(0, -3, 38),
+        shine("M-20 -20q4 -8 11 -10", 3.5, 0.5), scowl(0, 0, 38, WHITE) if black else little_face(0, -3, 38),
         scale=scale,
     )
 
@@ -71,12 +60,8 @@ def bolt(x, y, scale=1, turn=0):
 
 def thundercloud(x, y, scale=1):
     """Centred on (x, y); about 150 by 124."""
-    scowl = [
-        both_sides(0, flat(circle(-17, -14, 9), WHITE), flat(circle(-15, -12, 4.6), PUPIL), line("M-28 -28l19 8", width=4.5)),
-        line("M-9 9q9 -9 18 0"),
-    ]
     rain = [inked(drop(dx, dy, 5), SKY.light, 2.5) for dx, dy in ((-46, 42), (-24, 52), (32, 50), (52, 40))]
-    return at(x, y, bolt(3, 38), cloud(0, -16, 142, THUNDER, ink=4), scowl, rain, scale=scale)
+    return at(x, y, bolt(3, 38), cloud(0, -16, 142, STORM, ink=4), scowl(0, -8, 54), rain, scale=scale)
 
 
 def stun_flash(frame):
@@ -84,10 +69,6 @@ def stun_flash(frame):
         bolt(*polar(0, 0, 58, angle), 0.75, angle) if i % 2 else gold_star(*polar(0, 0, 56, angle), 11)
         for i, angle in enumerate(range(45 * frame, 360 + 45 * frame, 45))
     ]
-
-
-def time_label(words, tone):
-    return [clock_face(26, 32, 20), lettering(words, 88, 31, 52, tone.light)]
 
 
 def windmill(x, y):
@@ -172,12 +153,10 @@ def assets():
         yield Picture(f"{FOLDER}xian{number}.png", (24, 66), balloon_string(12, 0, bow))
         yield Picture(f"{FOLDER}dian{number}.png", (156, 156), at(78, 78, stun_flash(number - 1)))
     yield Picture(FOLDER + "wuyun.png", (152, 128), thundercloud(76, 64))
-    for name, words, tone in (("add3", "+3", LEAF), ("add1", "+1", LEAF), ("reduce3", "-3", CORAL)):
-        yield Picture(f"{FOLDER}{name}.png", (132, 64), time_label(words, tone))
+    for name, seconds in (("add3", 3), ("add1", 1), ("reduce3", -3)):
+        yield time_label(f"{FOLDER}{name}.png", seconds)
 
-    yield Picture(FOLDER + "yun1.png", (200, 120), faded(0.75, cloud(100, 62, 192)))
-    yield Picture(FOLDER + "yun2.png", (140, 84), faded(0.75, mirrored(70, cloud(70, 44, 132))))
-    yield Picture(FOLDER + "yun3.png", (250, 110), faded(0.75, cloud(170, 50, 150), cloud(72, 68, 136)))
+    yield from drifting_clouds(FOLDER, 1)
     yield Picture(FOLDER + "bj3.png", (440, 400), hill(176, pale(LEAF, 0.4), windmill(220, 182), bush(300, 226, 50)))
     yield Picture(
         FOLDER + "bj4.png", (440, 400),

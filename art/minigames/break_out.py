@@ -1,6 +1,7 @@
 """Break-out: a flying saucer bats a ball at a wall of bricks, far out among the planets."""
 
 from kit import *
+from minigames.shared import rocket
 
 FOLDER = "MiniGames/BreakOut/"
 BRICK = (48, 24)
@@ -38,15 +39,6 @@ def paddle(x, y, scale=1):
         x, y, solid(hull, MINT, shade=(2, 5), ink=3.5), shine("M-62 -11.5h34", 2.5), lamps, little_face(0, -2, 40),
         scale=scale,
     )
-
-
-def rocket(x, y, scale=1, turn=0):
-    """Centred on (x, y) and pointing up; about 48 by 80."""
-    hull = "M0 -37C18 -22 17 4 11 20H-11C-17 4 -18 -22 0 -37z"
-    flame = [inked("M-8 19Q-9 30 0 38Q9 30 8 19z", SUN.light, 2.5), flat("M-4 20Q-4 27 0 31Q4 27 4 20z", CORAL.light)]
-    fins = both_sides(0, inked("M-12 0Q-24 8 -21 26L-10 18z", CORAL.light, 3))
-    body = solid(hull, SNOW, flat(box(-20, -40, 40, 20), CORAL.light), shade=(4, 0), ink=3)
-    return at(x, y, flame, fins, body, inked(circle(0, -5, 6.5), SKY.light, 2.5), scale=scale, turn=turn)
 
 
 def bubble(tone, *contents):

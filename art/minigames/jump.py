@@ -3,10 +3,10 @@
 import math
 
 from kit import *
+from minigames.shared import BROWN, dots, drifting_clouds, smiling_star
 
 FOLDER = "MiniGames/Jump/"
 FROG = Tone("#6FD05A", "#45A847")
-CHOCOLATE = Tone("#A9714B", "#875434")
 TILE = (60, 56)  # Sets the spacing of every pattern: the widest just fills 640.
 STALKS = (960, 960)  # One length of the background, which repeats upwards and is not stretched to the screen's width.
 
@@ -41,18 +41,14 @@ def frog(x, y, scale=1, pose=4):
 # Things to bounce on. Each is drawn about the origin, within a tile.
 
 
-def dots(colour, radius, *places):
-    return [flat(circle(x, y, radius), colour) for x, y in places]
-
-
 def toadstool():
     cap = "M-27 2C-27 -32 27 -32 27 2Q27 7 20 7H-20Q-27 7 -27 2z"
     return [trinket(box(-10, 0, 20, 25, 8), CREAM), trinket(cap, BERRY, dots(WHITE, 4.5, (-14, -4), (0, -14), (14, -3)))]
 
 
-def drum():
-    shell = trinket("M-25 -13v27a25 10 0 0 0 50 0v-27z", CORAL, line("M-25 -6l10 24l10 -18l10 20l10 -22l10 16", WHITE, 2.5))
-    return [shell, inked(ellipse(0, -13, 25, 10), CREAM.light, 3)]
+def pumpkin():
+    lobes = [trinket(ellipse(x, 5, rx, 20), ORANGE) for x, rx in ((-13, 14), (13, 14), (0, 11))]
+    return [limb("M0 -14q0 -7 6 -8", LEAF, 5, 2.5), lobes, shine("M-21 1q1 -6 5 -9", 2.5)]
 
 
 def doughnut():
@@ -108,39 +104,36 @@ def spring():
 
 
 def log():
-    bark = trinket(box(-27, -12, 50, 32, 12), CHOCOLATE, line("M-20 -2h16M-14 9h18", CHOCOLATE.dark, 2.5))
+    bark = trinket(box(-27, -12, 50, 32, 12), BROWN, line("M-20 -2h16M-14 9h18", BROWN.dark, 2.5))
     sprig = trinket("M-8 -12Q-12 -26 -24 -23Q-22 -11 -8 -12z", LEAF)
     return [sprig, bark, inked(ellipse(16, 4, 11, 16), WOOD.light, 3), line(ellipse(16, 4, 4.5, 8), WOOD.dark, 2.5)]
 
 
-def beach_ball():
-    gores = [
-        flat("M-4 -24Q-30 0 -4 26H-30V-24z", CORAL.light), flat("M2 -24Q26 0 2 26H30V-24z", SKY.light),
-        flat(ellipse(-1, 0, 5, 25), SUN.light),
-    ]
-    return trinket(circle(0, 0, 24), SNOW, gores)
+def acorn():
+    nut = trinket("M-17 -4C-19 16 -8 20 0 26C8 20 19 16 17 -4z", WOOD)
+    scales = dots(WOOD.light, 2, (-13, -5), (0, -4), (13, -5), (-6, -12), (7, -12))
+    cup = trinket("M-24 0C-24 -25 24 -25 24 0Q0 5 -24 0z", BROWN, scales)
+    return [line("M0 -18q0 -6 5 -7"), nut, shine("M-11 8q1 5 4 8", 2.5), cup]
 
 
 def present():
     return gift(0, 1, 0.52, LILAC)
 
 
-def smiling_star():
-    return [gold_star(0, 2, 29), little_face(0, 3, 21)]
-
-
 def soft_heart():
     return love_heart(0, 0, 26)
 
 
-def duck():
-    body = merged(["M-25 -4Q-14 4 0 2H20C28 26 -28 32 -25 -4z", circle(8, -10, 12)], SUN, shade=(2, 3), ink=3)
-    return [inked(ellipse(22, -7, 6, 3.5), CORAL.light, 2.5), body, bead_eye(11, -12, 2.4), line("M-12 9q8 9 17 1", SUN.dark, 3)]
+def snail():
+    body = merged([box(-27, 12, 50, 11, 5.5), box(11, -9, 15, 30, 7.5)], SUN, shade=(1, 3), ink=2.5)
+    whorl = line("M-8 1a3 3 0 0 1 5 -2a7 7 0 0 1 -9 10a11 11 0 0 1 -3 -17", SKY.dark, 3)
+    feelers = [line("M16 -11l-2 -10M22 -11l3 -10", width=2.5), dots(INK, 2.5, (14, -22), (25, -22))]
+    return [feelers, body, trinket(circle(-8, -1, 18), SKY, whorl), bead_eye(20, -2, 2.4), line("M18 5q3 3 6 0", width=1.8)]
 
 
 PLATFORMS = (
-    toadstool, drum, doughnut, melon, jelly, cushion, daisy, umbrella,
-    cheese, spring, log, beach_ball, present, smiling_star, soft_heart, duck,
+    toadstool, pumpkin, doughnut, melon, jelly, cushion, daisy, umbrella,
+    cheese, spring, log, acorn, present, smiling_star, soft_heart, snail,
 )
 
 
@@ -214,6 +207,4 @@ def assets():
         yield Picture(f"{FOLDER}dh{pose + 1}.png", (96, 100), frog(48, 50, pose=pose))
     for number, platform in enumerate(PLATFORMS, 1):
         yield Picture(f"{FOLDER}d{number}.png", TILE, at(TILE[0] / 2, TILE[1] / 2, platform()))
-    yield Picture(FOLDER + "yun2.png", (180, 108), faded(0.85, cloud(90, 56, 172)))
-    yield Picture(FOLDER + "yun3.png", (130, 80), faded(0.85, mirrored(65, cloud(65, 42, 124))))
-    yield Picture(FOLDER + "yun4.png", (230, 104), faded(0.85, cloud(78, 48, 146), cloud(166, 66, 120)))
+    yield from drifting_clouds(FOLDER, 2)

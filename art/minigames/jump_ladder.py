@@ -1,12 +1,10 @@
 """Jump ladder: a bunny hops up a staircase of clouds at sunrise."""
 
 from kit import *
+from minigames.shared import SOOT, STORM, hot_air_balloon, little_rainbow, smiling_star
 
 FOLDER = "MiniGames/JumpLadder/"
 FUR = Tone(WHITE, "#EBDDF0")
-CARROT = Tone("#FFA552", "#F07F35")
-STORM = Tone("#A79BBE", "#82749F")
-IRON = Tone("#6F6288", "#4E4266")
 
 # How far she is stretched, how far her ears stream back, the angle of her arms and that of her feet.
 BUNNY_POSES = ((1, 0, 35, 0), (0.88, -14, 60, 0), (1.03, -26, -40, 30), (1, 12, -10, -16))
@@ -63,14 +61,10 @@ def step_cloud(x, y, scale=1, variant=0, stormy=False):
 
 def bomb(x, y, scale=1):
     """Its ball, 52 across, is centred on (x, y); the spark is 44 above."""
-    frown = [
-        both_sides(0, flat(circle(-9, 1, 6), WHITE), flat(circle(-8, 2, 3), PUPIL), line("M-16 -9l11 5", PUPIL, 3)),
-        line("M-5 15q5 -5 10 0", WHITE, 2.5),
-    ]
     return at(
         x, y,
         limb("M5 -27q1 -12 13 -11", WOOD, 3, 2), at(4, -24, inked(box(-8, -6, 16, 12, 3), STEEL.dark, 3), turn=12),
-        solid(circle(0, 0, 25), IRON, shade=(3, 4), ink=3.5), shine(arc(0, 0, 19, -62, -28), 3.5, 0.5), frown,
+        solid(circle(0, 0, 25), SOOT, shade=(3, 4), ink=3.5), shine(arc(0, 0, 19, -62, -28), 3.5, 0.5), scowl(0, 4, 33, WHITE),
         inked(star(21, -37, 11, 7), CORAL.light, 2), flat(circle(21, -37, 4), SUN.light),
         scale=scale,
     )
@@ -82,8 +76,8 @@ def bomb(x, y, scale=1):
 def carrot():
     tops = [at(0, -12, trinket(ellipse(0, -9, 4.5, 9), LEAF), turn=turn) for turn in (-36, 36, 0)]
     root = trinket(
-        "M-12 -8C-12 -19 12 -19 12 -8Q9 14 2 27Q0 30 -2 27Q-9 14 -12 -8z", CARROT,
-        line("M-11 -2h8M10 7h-8M-7 15h5", CARROT.dark, 2.5),
+        "M-12 -8C-12 -19 12 -19 12 -8Q9 14 2 27Q0 30 -2 27Q-9 14 -12 -8z", ORANGE,
+        line("M-11 -2h8M10 7h-8M-7 15h5", ORANGE.dark, 2.5),
     )
     return at(0, 1, tops, root, turn=32)
 
@@ -137,23 +131,10 @@ def banana():
     return [trinket("M12 -24l8 2C34 14 0 36 -25 16l0 -6C0 14 16 2 12 -24z", SUN, line("M17 -14C20 12 -2 24 -22 14", SUN.dark, 2))]
 
 
-def lucky_star():
-    return [gold_star(0, 2, 28), little_face(0, 3, 20)]
-
-
-TREATS = (carrot, strawberry, lollipop, cherries, cupcake, apple, ice_cream, sweet, banana, lucky_star)
+TREATS = (carrot, strawberry, lollipop, cherries, cupcake, apple, ice_cream, sweet, banana, smiling_star)
 
 
 # What drifts by behind the staircase. Each is drawn about the origin, within 140 by 140.
-
-
-def hot_air_balloon():
-    envelope = "M0 -64C62 -64 58 2 16 32H-16C-58 2 -62 -64 0 -64z"
-    gores = [flat(ellipse(0, -14, rx, 54), colour) for rx, colour in ((30, CREAM.light), (12, pale(CORAL.light, 0.15)))]
-    return [
-        line("M-14 30l4 18M14 30l-4 18", WOOD.light, 2.5), flat(box(-13, 46, 26, 18, 5), WOOD.light),
-        solid(envelope, pale(CORAL, 0.15), gores, ink=0),
-    ]
 
 
 def kite():
@@ -161,11 +142,6 @@ def kite():
     quarters = clip(sail, flat(box(0, -50, 40, 36) + box(-40, -14, 40, 52), pale(SUN.light, 0.2)))
     bows = [at(bx, by, flat("M-9 -6L9 6V-6L-9 6z", pale(ROSE.dark, 0.3)), turn=60) for bx, by in ((-22, 34), (-46, 50))]
     return [line("M0 14Q-6 34 -22 34T-46 50T-62 62", WHITE, 3), bows, at(16, -16, flat(sail, MINT.dark), quarters, turn=28)]
-
-
-def little_rainbow():
-    bands = [line(arc(0, 22, 48 - 10 * i, -90, 90), pale(tone.light, 0.15), 10.5) for i, tone in enumerate((ROSE, SUN, LEAF, SKY))]
-    return [bands, cloud(-36, 22, 62), cloud(36, 22, 62)]
 
 
 def sleepy_moon():

@@ -1,11 +1,11 @@
 #include "minigame/MiniGameTest.h"
+#include "minigame/MiniGameUtil.h"
 #include "minigames/fishing/BubbleTag.h"
 #include "minigames/fishing/FishTag.h"
 #include "minigames/fishing/MiniGameFishingScene.h"
 #include "minigames/fishing/ShellTag.h"
 
 #include <cmath>
-#include <iostream>
 
 using namespace engine;
 using namespace fishing;
@@ -15,11 +15,12 @@ using testing::Not;
 
 namespace {
 
+constexpr auto own = &MiniGameUtil::getFishingPath;
+
 class Fishing : public MiniGameTest {
   protected:
     void begin() {
-        open("MiniGameFishingScene");
-        passStartPopUp();
+        startScreen("MiniGameFishingScene");
         game = find<MiniGameFishingScene>();
     }
 
@@ -29,7 +30,7 @@ class Fishing : public MiniGameTest {
 
     /// Whether a cast made now would meet a fish, if all keep their course.
     bool isFishInTheWay() {
-        const float castSpeed = the("MiniGames/Fishing/xian.png")->height();
+        const float castSpeed = the(own("xian.png"))->height();
         const float radians = toRadians(hook()->rotation());
         const Vec2 heading = Vec2{std::sin(radians), std::cos(radians)} * -castSpeed;
         const Rect start = hook()->boundingBox();
@@ -77,8 +78,7 @@ TEST_P(Fishing, APlayerWhoAimsEarnsCoins) {
     play(2); // A catch that is in the air still lands.
 
     const Payout payout = collectPayout();
-    std::cout << "Scored " << payout.score << " of " << targetScore << '\n';
-    EXPECT_GE(payout.score, targetScore / 2);
+    EXPECT_GE(payout.score, targetScore);
     EXPECT_EQ(payout.coins, std::min(50, payout.score * 50 / 70));
 }
 
@@ -109,8 +109,8 @@ TEST_P(Fishing, ASpecialFishAddsTimeAndScoresAsItsKind) {
     fish->becomeSpecial();
     fish->setPosition(hook()->boundingBox().centre());
     step();
-    EXPECT_TRUE(sees("MiniGames/Fishing/j5s.png"));
-    waitFor("MiniGames/Fishing/j2.png", 2.5F);
+    EXPECT_TRUE(sees(own("j5s.png")));
+    waitFor(own("j2.png"), 2.5F);
     step(2);
     EXPECT_THAT(hudNumbers(), ElementsAre(47, 2));
 }
@@ -150,9 +150,28 @@ TEST_P(Fishing, AShellBitesOnlyOnceItIsFullyThereAndIsHeardAgainAfterAPause) {
     director().popScene();
     step(4);
     EXPECT_THAT(takeSounds(), ElementsAre("lagan.mp3"));
-    waitFor("MiniGames/Fishing/j10.png");
+    waitFor(own("j10.png"));
     EXPECT_THAT(takeSounds(), Not(Contains("lagan.mp3")));
-    EXPECT_EQ(game->getScore(), 10);
+    play(0.5F);
+    EXPECT_EQ(game->getScore(), 10) << "a shell that has landed is gone, and scores no more";
+}
+
+TEST_P(Fishing, AShellDoesNotBiteWhileItFadesNorInTheTickThatItGoes) {
+    begin();
+    const RefPtr shell = game->addChild(create<ShellTag>(*game));
+    play(2);
+    playUntil([&] { return shell->opacity() < kOpaque; }, 5);
+    cast();
+    int ticksOnTheHook = 0;
+    for (; shell->parent() && ticksOnTheHook < 100; ++ticksOnTheHook) {
+        for (Catch* other : findAll<Catch>()) {
+            other->setPosition(other == shell.get() ? hook()->position() : Vec2{0, windowSize().height});
+        }
+        ASSERT_TRUE(line().canHook(shell->boundingBox()));
+        step();
+    }
+    EXPECT_NEAR(ticksOnTheHook, 88, 2);
+    EXPECT_FALSE(line().isCatching());
 }
 
 TEST_P(Fishing, AFishThatHasSwumAwayDoesNotBite) {

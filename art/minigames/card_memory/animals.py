@@ -1,11 +1,10 @@
 """The animals on the cards. Each is a face, drawn about the origin, that fits into 108 by 116."""
 
 from kit import *
+from minigames.shared import BROWN, SOOT
 
-BROWN = Tone("#B9825A", "#96613F")
 GREY = Tone("#C3CBDD", "#9CA7C2")
 PINK = pale(ROSE, 0.3)
-SOOT = Tone("#6E5670", INK)
 
 
 def head(tone, *pattern, rx=40, ry=35):
@@ -16,8 +15,13 @@ def part(shape, tone, *pattern):
     return solid(shape, tone, pattern, shade=(2, 3), ink=3.5)
 
 
+def rosy_cheek(x, y, radius):
+    """Opaque, since a see-through blush turns muddy on blue, green and brown."""
+    return flat(ellipse(x, y, radius, 0.66 * radius), pale(ROSE.light, 0.15))
+
+
 def eyes(apart=17, y=2, blush=True):
-    return [[bead_eye(side * apart, y, 5), blush and cheek(side * (apart + 9), y + 13, 7)] for side in (-1, 1)]
+    return [[bead_eye(x, y, 5), blush and rosy_cheek(1.4 * x, y + 12, 0.38 * apart)] for x in (-apart, apart)]
 
 
 def nose(y=12, colour=INK):
@@ -54,7 +58,7 @@ def lion():
 
 def dog():
     ear = part("M-22 -28C-50 -34 -56 8 -46 24C-32 30 -28 0 -22 -28z", BROWN)
-    return [head(CREAM, flat(ellipse(17, 0, 13, 15), WOOD.light), rx=38, ry=38), both_sides(0, ear), eyes(15),
+    return [head(CREAM, flat(ellipse(16, -3, 12, 13), WOOD.light), rx=38, ry=38), both_sides(0, ear), eyes(15),
             inked(box(-6, 21, 12, 15, 6), ROSE.light, 2.5), nose(13)]
 
 
@@ -151,7 +155,7 @@ def chick():
 def frog():
     return [
         merged([ellipse(0, 12, 47, 30), circle(-23, -18, 17), circle(23, -18, 17)], LEAF, shade=(3, 5)),
-        [[flat(circle(x, -19, 11), WHITE), bead_eye(x, -19, 6), cheek(1.45 * x, 12, 8)] for x in (-23, 23)], laugh(0, 15, 40, 3),
+        [[flat(circle(x, -19, 11), WHITE), bead_eye(x, -19, 6), rosy_cheek(1.45 * x, 10, 7)] for x in (-23, 23)], laugh(0, 15, 40, 3),
     ]
 
 

@@ -21,9 +21,9 @@ def paw_print(x, y, colour):
 
 
 def card_back():
-    stars = scatter(10, 14, 100, 138, 25, lambda x, y: flat(star(x, y, 6), WHITE, 0.4))
+    stars = [flat(star(x, y, radius), WHITE, 0.7) for x, radius in ((29, 10), (60, 6), (91, 10)) for y in (29, 130)]
     return [
-        solid(BLANK, LILAC, clip(WINDOW, stars), line(WINDOW, WHITE, 3), shade=(3, 5)),
+        solid(BLANK, LILAC, stars, line(WINDOW, WHITE, 3), shade=(3, 5)),
         solid(circle(60, 79, 35), SUN, shade=(3, 4), ink=3.5), paw_print(60, 80, WHITE),
     ]
 

@@ -174,7 +174,7 @@ def bird_rules():
 
 
 def jump_rules():
-    places = ((110, 300, jump.toadstool), (300, 250, jump.drum), (470, 170, jump.doughnut), (500, 60, jump.smiling_star),
+    places = ((110, 300, jump.toadstool), (300, 250, jump.pumpkin), (470, 170, jump.doughnut), (500, 60, jump.smiling_star),
               (110, 90, jump.melon))
     screen = [inked(box(-40, -62, 80, 120, 8), pale(SKY.light), 3), jump.frog(0, 0, 0.6)]
     grip = "M-124 170L-100 84Q-104 40 -74 16L-48 2C-30 -6 -22 14 -36 24L-54 38Q-40 70 -56 104L-72 180z"
@@ -259,7 +259,7 @@ GAMES = (
          [jump_ladder.step_cloud(0, 22, 0.9, stormy=True), jump_ladder.bomb(0, -6)]),
     Game("Fly, Birdie!", SKY, bird_cell, bird_rules, [bird_fly.time_heart(-44, 0), bird_fly.balloon(44, 0)],
          [bird_fly.balloon(-56, 0, black=True), bird_fly.thundercloud(44, 2, 0.75)]),
-    Game("Frog Jump", LEAF, jump_cell, jump_rules, row(jump.toadstool(), jump.drum(), jump.doughnut()),
+    Game("Frog Jump", LEAF, jump_cell, jump_rules, row(jump.toadstool(), jump.pumpkin(), jump.doughnut()),
          [at(-30, 0, jump.frog(0, 0, 0.85, 3), turn=160), arrow((50, -34), (50, 22), colour=CORAL.light)]),
     Game("Brick Pop", LILAC, break_out_cell, break_out_rules,
          row(break_out.brick(0, 0, 1.3), at(-32, -32, break_out.bubble(SUN, break_out.rocket(0, 0, 0.62, 35))),

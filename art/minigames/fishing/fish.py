@@ -1,6 +1,7 @@
 """The sixteen kinds of catch. Each faces left, is drawn about the origin, and fits into 108 by 72."""
 
 from kit import *
+from minigames.shared import dots, stopwatch
 
 NAVY = Tone("#6C8FE8", "#4F69C6")
 SLATE = Tone("#A9BBD0", "#8296B5")
@@ -28,15 +29,11 @@ def forked_tail(x, tone, reach=22, wag=0):
     return at(x, 0, fin(polygon((-8, 0), (24, -reach), (16, 0), (24, reach), rounding=5), tone), turn=wag)
 
 
-def spots(colour, *places):
-    return flat("".join(circle(*place) for place in places), colour)
-
-
 def sardine():
     return [
         forked_tail(26, SKY, 19), fin("M-12 -12L6 -28L14 -10z", SKY),
         body("M-51 2C-36 -24 10 -20 32 0C10 20 -36 24 -51 2z", SNOW, flat(box(-52, -24, 90, 23), SKY.light),
-             spots(NAVY.dark, (-8, -6, 2.5), (2, -5, 2.5), (12, -4, 2.5))),
+             dots(NAVY.dark, 2.5, (-8, -6), (2, -5), (12, -4))),
         profile(-31, -4),
     ]
 
@@ -78,7 +75,7 @@ def shrimp():
 def pufferfish():
     return [
         forked_tail(24, ORANGE, 15), inked(star(-8, 0, 36, 14, 0.7), ORANGE.light, 3),
-        body(circle(-8, 0, 26), SUN, flat(ellipse(-10, 24, 28, 15), CREAM.light), spots(ORANGE.dark, (4, -14, 2.5), (10, -4, 2.5))),
+        body(circle(-8, 0, 26), SUN, flat(ellipse(-10, 24, 28, 15), CREAM.light), dots(ORANGE.dark, 2.5, (4, -14), (10, -4))),
         little_face(-12, 0, 30),
     ]
 
@@ -145,7 +142,7 @@ def ray():
     wings = "M-44 0C-44 -14 -22 -16 6 -33C14 -34 8 -14 22 0C8 14 14 34 6 33C-22 16 -44 14 -44 0z"
     return [
         limb("M18 0q12 -10 20 0q6 6 11 -3", ROSE, 3, 2.5),
-        body(wings, ROSE, spots(WHITE, (0, -16, 3), (6, -2, 3), (0, 13, 3), (-6, -4, 2))), little_face(-24, 0, 26),
+        body(wings, ROSE, dots(WHITE, 3, (0, -15), (-5, 0), (8, 0), (0, 15))), little_face(-24, 0, 26),
     ]
 
 
@@ -172,14 +169,6 @@ def crab():
 # By kind, from 1. The first five are the small fry.
 FISH = (sardine, clownfish, goldfish, angelfish, shrimp, pufferfish, swordfish, shark, whale, turtle, flying_fish, fan_fish,
         octopus, ray, lantern_fish, crab)
-
-
-def stopwatch(x, y, radius):
-    r = radius
-    return [
-        inked(box(x - 0.3 * r, y - 1.35 * r, 0.6 * r, 0.5 * r, 2), CORAL.light, 2.5), inked(circle(x, y, r), CORAL.light, 2.5),
-        flat(circle(x, y, 0.7 * r), WHITE), line(f"M{x} {y - 0.45 * r}V{y}h{0.35 * r}", width=2.5),
-    ]
 
 
 def golden(kind, wag):

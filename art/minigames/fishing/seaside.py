@@ -2,11 +2,14 @@
 
 from kit import *
 from kit import sound
-from minigames.fishing.fish import FISH, golden, stopwatch
+from minigames.fishing.fish import FISH, golden
+from minigames.shared import hot_air_balloon, little_rainbow, time_label
 
 FOLDER = "MiniGames/Fishing/"
 WIDTH = 680  # Stretched to screens from 640 to 720 wide.
-SEA_HEIGHT, SKY_HEIGHT = 1122, 300
+# A tall screen gets more sky rather than more sea: in deeper water each cast takes so long that the target is out of reach.
+SEA_HEIGHT = 760
+SKY_HEIGHT = 1422 - SEA_HEIGHT
 SURFACE = "#8FDDF0"
 SAND = Tone("#FBE9BE", "#F0D59C")
 
@@ -41,10 +44,9 @@ def sea():
     floor, deep, far = SEA_HEIGHT, "#5FB4E8", "#7CC6EE"
     return [
         flat(box(0, 0, WIDTH, floor), SURFACE), gradient(box(0, floor - 640, WIDTH, 640), SURFACE, "#74C8EE", deep),
-        [glow(x, y, radius, WHITE, 0.16) for x, y, radius in ((150, 220, 200), (520, 250, 190), (400, 680, 200))],
-        [shoal(*place) for place in ((70, 130), (480, 330), (540, 560), (90, 660), (330, 820))],
-        [line(circle(x, y, r), WHITE, 2, 0.3) for x, y, r in ((610, 120, 8), (626, 90, 5), (60, 380, 7), (48, 800, 8),
-                                                              (640, 740, 6))],
+        [glow(x, floor - up, radius, WHITE, 0.16) for x, up, radius in ((400, 442, 200), (120, 400, 160))],
+        [shoal(x, floor - up) for x, up in ((540, 562), (90, 462), (330, 302))],
+        [line(circle(x, floor - up, r), WHITE, 2, 0.3) for x, up, r in ((60, 570, 7), (48, 322, 8), (640, 382, 6))],
         flat(f"M0 {floor - 210}Q90 {floor - 270} 200 {floor - 170}T440 {floor - 160}T{WIDTH} {floor - 200}V{floor}H0z", far),
         sandcastle(470, floor - 130, far, deep),
         seaweed(36, floor - 70, 250, pale(MINT, 0)), seaweed(640, floor - 70, 220, pale(MINT, 0)),
@@ -67,16 +69,29 @@ def lighthouse(x, y):
     )
 
 
+def gull(x, y, scale):
+    return at(x, y, line("M-24 0q12 -14 24 4q12 -18 24 -4", WHITE, 5), scale=scale)
+
+
 def sky():
+    """Drawn upwards from the sea. A short screen shows only the lowest 100 units below its head-up display."""
+
     def waves(top, shift):
         return f"M{-shift} {top}" + "q17 12 34 0" * 22
 
+    heights = [
+        at(150, -270, faded(0.85, little_rainbow()), scale=1.7), at(540, -330, faded(0.85, hot_air_balloon())),
+        cloud(570, -190, 130), faded(0.6, cloud(350, -410, 150), cloud(60, -420, 110)),
+        gull(360, -270, 1), gull(412, -236, 0.75),
+    ]
+    horizon = [
+        sun(632, -64, 21), cloud(230, -70, 80), cloud(16, -68, 84),
+        flat(ellipse(110, -8, 100, 26), SAND.dark), bush(150, -24, 50), at(104, -26, lighthouse(0, 0), scale=0.85),
+        flat(waves(-24, 17) + "V0H-17z", pale(SURFACE, 0.4)), flat(waves(-13, 0) + "V0H0z", SURFACE), line(waves(-13, 0), WHITE, 3),
+    ]
     return [
-        gradient(box(0, 0, WIDTH, SKY_HEIGHT), pale(SKY.light, 0.3), pale(SKY.light, 0.7), pale(SUN.light, 0.75)),
-        sun(632, 236, 21), cloud(230, 230, 80), cloud(16, 232, 84), cloud(560, 110, 130), cloud(170, 90, 120),
-        flat(ellipse(110, 292, 100, 26), SAND.dark), bush(150, 276, 50), at(104, 274, lighthouse(0, 0), scale=0.85),
-        flat(waves(276, 17) + f"V{SKY_HEIGHT}H-17z", pale(SURFACE, 0.4)),
-        flat(waves(287, 0) + f"V{SKY_HEIGHT}H0z", SURFACE), line(waves(287, 0), WHITE, 3),
+        gradient(box(0, 0, WIDTH, SKY_HEIGHT - 140), SKY.light, pale(SKY.light, 0.3), pale(SKY.light, 0.62)),
+        at(0, SKY_HEIGHT, gradient(box(0, -150, WIDTH, 150), pale(SKY.light, 0.61), pale(SUN.light, 0.75)), heights, horizon),
     ]
 
 
@@ -157,5 +172,5 @@ def assets():
 
     for points, tone in ((2, SNOW), (5, SUN), (10, ROSE)):
         yield Picture(f"{FOLDER}j{points}.png", (110, 64), lettering(f"+{points}", 55, 30, 56, tone.light))
-    yield Picture(FOLDER + "j5s.png", (140, 64), stopwatch(28, 36, 22), lettering("+5", 94, 30, 56, LEAF.light))
+    yield time_label(FOLDER + "j5s.png", 5)
     yield sound.Sound("lagan.mp3", reel())

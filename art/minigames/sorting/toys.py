@@ -1,6 +1,7 @@
 """The sixteen toys to be tidied away. Each is drawn about the origin and fits into 112 by 112."""
 
 from kit import *
+from minigames.shared import rocket
 
 
 def part(shape, tone, *pattern):
@@ -49,14 +50,8 @@ def sailing_boat():
     ]
 
 
-def rocket():
-    hull = "M0 -60C26 -38 26 0 17 30H-17C-26 0 -26 -38 0 -60z"
-    return at(
-        0, 0,
-        part("M-11 30Q-12 48 0 60Q12 48 11 30z", SUN), both_sides(0, part("M-18 0Q-40 14 -36 42L-14 28z", CORAL)),
-        part(hull, SNOW, flat(box(-30, -62, 60, 28), CORAL.light)), inked(circle(0, -10, 11), SKY.light),
-        turn=35,
-    )
+def space_rocket():
+    return rocket(1, -1, 1.55, 35)
 
 
 def drum():
@@ -139,5 +134,7 @@ def rocking_horse():
 
 
 # By kind, from 1.
-TOYS = (ball, duck, teddy, car, sailing_boat, rocket, drum, blocks, spinning_top, kite, train, rattle, stacking_rings, aeroplane,
-        robot, rocking_horse)
+TOYS = (
+    ball, duck, teddy, car, sailing_boat, space_rocket, drum, blocks,
+    spinning_top, kite, train, rattle, stacking_rings, aeroplane, robot, rocking_horse,
+)
