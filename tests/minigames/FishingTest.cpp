@@ -63,7 +63,7 @@ TEST(FishingRules, PrizesAndBands) {
     EXPECT_EQ(swimmingBand(1122, 56, {640, 1422}), (Band{142, 1010}));
 }
 
-TEST_P(Fishing, APlayerWhoAimsEarnsCoins) {
+TEST_P(Fishing, APlayerWhoAimsReachesTheTarget) {
     startFromTitle(kFishingGame);
     game = find<MiniGameFishingScene>();
     for (int looks = 0; game->isPlaying(); ++looks) {

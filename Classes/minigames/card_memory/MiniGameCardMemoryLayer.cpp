@@ -43,13 +43,13 @@ bool MiniGameCardMemoryLayer::init() {
 bool MiniGameCardMemoryLayer::bTypeSelected(int group) { return std::ranges::count(cardMemoryPicTypeArry, group) > 0; }
 
 bool MiniGameCardMemoryLayer::bPicSelected(picType type, int count) const {
-    const int wholePairs = std::clamp(count, 0, kCardCount) / 2;
+    const std::size_t wholePairs = std::clamp(count, 0, kCardCount) / 2;
     return std::ranges::count(std::span(pack).first(2 * wholePairs), type, &CarTpye::type) > 0;
 }
 
 void MiniGameCardMemoryLayer::resetCardTypeInfo() {
     cardMemoryPicTypeArry.fill(kNoGroup);
-    for (int pair = 0; pair < kPairCount; ++pair) {
+    for (std::size_t pair = 0; pair < kPairCount; ++pair) {
         int group = randomBelow(kGroupCount);
         while (bTypeSelected(group)) {
             group = randomBelow(kGroupCount);

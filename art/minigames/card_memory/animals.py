@@ -155,7 +155,8 @@ def chick():
 def frog():
     return [
         merged([ellipse(0, 12, 47, 30), circle(-23, -18, 17), circle(23, -18, 17)], LEAF, shade=(3, 5)),
-        [[flat(circle(x, -19, 11), WHITE), bead_eye(x, -19, 6), rosy_cheek(1.45 * x, 10, 7)] for x in (-23, 23)], laugh(0, 15, 40, 3),
+        [[flat(circle(x, -19, 11), WHITE), bead_eye(x, -19, 6), rosy_cheek(1.45 * x, 10, 7)] for x in (-23, 23)],
+        laugh(0, 15, 40, 3),
     ]
 
 
