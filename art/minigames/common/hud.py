@@ -1,4 +1,4 @@
-"""What lies over and under every game: the lawn, the head-up display, the count-down and the tapping finger."""
+"""What lies over every game: the head-up display, the count-down and the tapping finger."""
 
 from kit import *
 from kit.sound import Sound, bell, marimba, mix, pitch, run
@@ -75,26 +75,6 @@ def tap_rings(x, y, colour=WHITE, scale=1):
     return at(x, y, line(circle(0, 0, 24), colour, 6), line(circle(0, 0, 41), colour, 4, 0.65), scale=scale)
 
 
-def lawn():
-    grass = pale(LEAF.light, 0.55)
-    tuft = "M{} {}l-5 -11m9 11v-15m4 15l5 -11"
-    tufts = scatter(30, 400, 700, 660, 132, lambda x,
-                    y: line(tuft.format(x + y * 7 % 47, y + x * 3 % 41), pale(LEAF.light, 0.25), 3.5))
-    blooms = ((66, 430), (668, 470), (140, 640), (590, 700), (60, 860), (676, 900), (170, 1000), (350, 985), (540, 1010))
-    pickets = [flat(polygon((x, 282), (x + 12, 266), (x + 24, 282), (x + 24, 340), (x, 340), rounding=4), WHITE)
-               for x in range(8, 720, 44)]
-    return [
-        gradient(box(0, 0, 720, 340), pale(SKY.light, 0.25), pale(SKY.light, 0.75)),
-        cloud(200, 196, 130), cloud(520, 176, 104), tree(70, 330, 210, pale(LEAF, 0.4)), tree(650, 330, 190, pale(ROSE, 0.45)),
-        [bush(x, 334, 170, pale(MINT, 0.1)) for x in (190, 370, 540)],
-        flat(box(0, 296, 720, 10), STEEL.light), pickets,
-        gradient("M0 336Q360 312 720 336V1080H0z", pale(grass, 0.25), grass),
-        [line(f"M-40 {y}Q360 {y - 50} 760 {y}", WHITE, 70, 0.16) for y in range(450, 1100, 160)],
-        tufts, [flower(x, y, 13, (WHITE, pale(ROSE.light, 0.4), pale(LILAC.light, 0.3))[i % 3])
-                for i, (x, y) in enumerate(blooms)],
-    ]
-
-
 def edge_buttons(normal, pressed, size, margin, tone, *face, radius=1000):
     """A button with clear room to its left and right, for layouts that push its canvas against an edge."""
     key = (size[0] - 2 * margin, size[1])
@@ -105,7 +85,6 @@ def edge_buttons(normal, pressed, size, margin, tone, *face, radius=1000):
 
 
 def assets():
-    yield Picture(FOLDER + "gamebg.png", BACKDROP, lawn())
     yield Picture(FOLDER + "ui_ad.png", (640, 100), marquee())
     yield Picture(FOLDER + "gamebar1.png", (640, 110), score_bar())
     yield from edge_buttons("pause1.png", "pause2.png", (100, 80), 12, SKY, signed((76, 76), glyph.PAUSE))

@@ -11,7 +11,8 @@ from kit import *
 from minigames import bird_fly, break_out, find_diff, jump, jump_ladder
 from minigames.card_memory.cards import card_back, card_face
 from minigames.common.hub import CELL, name_strip
-from minigames.common.hud import FOLDER, alarm_clock, lawn, tap_rings
+from minigames.common.hud import FOLDER, alarm_clock, tap_rings
+from minigames.common.lawn import lawn
 from minigames.fishing import fish, seaside
 from minigames.sorting import playroom, toys
 from minigames.whack import moles
@@ -209,7 +210,7 @@ def fishing_rules():
 
 def find_diff_rules():
     others = [look_alike(x, y, 1, scale=1.45) for x, y in ((180, 150), (400, 150), (180, 370))]
-    return [rules_lawn(), others, glow(400, 370, 170, SUN.light), look_alike(400, 370, 1, True, 1.45), badge(494, 278, True, 1.3),
+    return [rules_lawn(), glow(400, 370, 170, SUN.light), others, look_alike(400, 370, 1, True, 1.45), badge(494, 278, True, 1.3),
             tapping(456, 430, 1.1, -30)]
 
 
