@@ -12,9 +12,20 @@ using namespace engine;
 
 namespace {
 
-constexpr int kBoxCount = timed_bonus::kPrizes.size();
 constexpr int kFirstBoxTag = 10;
 constexpr float kWaitingBoxScale = 0.6F;
+
+/// How far across the window a box stands.
+constexpr float shareOfWidth(int box, int boxCount) {
+    switch (boxCount) {
+    case 1:
+        return 0.5F;
+    case 2:
+        return box == 0 ? 0.3F : 0.7F;
+    default:
+        return 0.25F * (box + 1);
+    }
+}
 
 SpriteFrame bonusPicture(const char* name) { return PXUtilities::getBonusPath(name); }
 
@@ -35,9 +46,9 @@ bool VX_BonusLayer::init() {
 
 void VX_BonusLayer::InitBox() {
     auto* menu = addMenu(boxLayer);
-    for (int i = 0; i < kBoxCount; ++i) {
+    for (int i = 0; i < boxCount; ++i) {
         auto* box = place(menu, MenuItemImage::create({closedBox()}, handler(this, &VX_BonusLayer::OpenBox)),
-                          kSizeDevice.at(0.25F * (i + 1), 0.3F), {.scale = kWaitingBoxScale});
+                          kSizeDevice.at(shareOfWidth(i, boxCount), 0.3F), {.scale = kWaitingBoxScale});
         box->setTag(kFirstBoxTag + i);
         boxes.push_back(box);
     }
@@ -113,7 +124,7 @@ void VX_BonusLayer::addCoinsMoveEnd() {
 
     auto next = missed.begin();
     for (MenuItemImage* box : boxes) {
-        if (box->tag() != chosenTag) {
+        if (box->tag() != chosenTag && next != missed.end()) {
             box->setPictures({.normal = closedBox(), .disabled = bonusPicture((next++)->openBox)});
         }
     }

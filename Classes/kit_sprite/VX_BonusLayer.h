@@ -8,9 +8,14 @@
 /// held. It then leaves by itself.
 class VX_BonusLayer final : public engine::Layer {
   public:
-    static VX_BonusLayer* create() { return engine::create<VX_BonusLayer>(); }
+    /// There is a box for each prize, unless fewer are asked for.
+    static VX_BonusLayer* create(int boxCount = timed_bonus::kPrizes.size()) {
+        return engine::create<VX_BonusLayer>(boxCount);
+    }
     /// Both ends included.
     static int createRandomInt(int min, int max);
+
+    explicit VX_BonusLayer(int boxCount) : boxCount(boxCount) {}
 
     bool init() override;
 
@@ -28,6 +33,7 @@ class VX_BonusLayer final : public engine::Layer {
     void setBoxesEnabled(bool enabled);
     engine::Node* addBadge();
 
+    int boxCount;
     engine::Layer* boxLayer = nullptr;
     std::vector<engine::MenuItemImage*> boxes;
     engine::Sprite* openedBox = nullptr;

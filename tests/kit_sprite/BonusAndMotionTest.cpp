@@ -94,6 +94,23 @@ TEST_P(Bonus, CountsDownPaysOnceAndStartsTheNextWait) {
     EXPECT_FALSE(sees("bonus/b4.png"));
 }
 
+TEST_P(Bonus, OneOrTwoBoxesStandAboutTheMiddleAndPay) {
+    for (const std::vector<float>& shares : {std::vector{0.5F}, {0.3F, 0.7F}}) {
+        enter(1, 0);
+        const int before = coins::balance();
+        director().runningScene()->addChild(VX_BonusLayer::create(std::ssize(shares)), 50);
+        play(0.6F);
+        const auto boxes = findAll("bonus/box1.png");
+        ASSERT_EQ(boxes.size(), shares.size());
+        for (std::size_t i = 0; i < shares.size(); ++i) {
+            EXPECT_NEAR(boxes[i]->worldBox().centre().x, shares[i] * windowSize().width, 0.01F);
+        }
+        tap("bonus/box1.png");
+        playUntil([this] { return !find<VX_BonusLayer>(); }, 5);
+        EXPECT_EQ(coins::balance(), before + 50);
+    }
+}
+
 TEST_P(Bonus, ButtonFollowsTheSavedClock) {
     enter(3, 86400 - 3725);
     EXPECT_EQ(countdown(), "01:02:05");
