@@ -44,6 +44,17 @@ Look drawOthersLook(const Level& level) {
     return createRandomInt(1, 100) > 50 ? Look::PlainlyDifferent : Look::SubtlyDifferent;
 }
 
+/// The sides of the die that picks one of two, three or four rows or columns.
+constexpr int sidesFor(int places) { return std::array{10, 90, 100}.at(places - 2); }
+
+/// Each place has an equal band of the die, the first place the highest.
+constexpr int placeForRoll(int places, int roll) { return (sidesFor(places) - roll) * places / sidesFor(places); }
+
+static_assert(placeForRoll(2, 6) == 0 && placeForRoll(2, 5) == 1 && placeForRoll(3, 61) == 0 &&
+              placeForRoll(3, 30) == 2 && placeForRoll(4, 75) == 1 && placeForRoll(4, 1) == 3);
+
+int drawPlace(int places) { return placeForRoll(places, createRandomInt(1, sidesFor(places))); }
+
 std::string pictureOf(int pair, Look look) {
     return MiniGameUtil::getFindDiffPath(format("a%d.png", 3 * pair + static_cast<int>(look)));
 }
@@ -76,8 +87,8 @@ int MiniGameFindDiffScene::getPairId() {
 
 void MiniGameFindDiffScene::confirmRuleDifId() {
     const Level& level = levelAfter(hits);
-    const int row = randomBelow(level.rows);
-    oddIndex = randomBelow(level.columns) * level.rows + row;
+    const int row = drawPlace(level.rows);
+    oddIndex = drawPlace(level.columns) * level.rows + row;
 }
 
 void MiniGameFindDiffScene::InitPicMatrix(int rows, int columns) {
