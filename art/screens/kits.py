@@ -1,4 +1,4 @@
-"""What the reusable kits need: the grid chooser's header, the hints of the tilt and shake tools, and the language files."""
+"""What the reusable kits need: the grid chooser's header and cells, the hints of the tilt and shake tools, and the language files."""
 
 from kit import *
 
@@ -36,6 +36,7 @@ def assets():
     yield Picture("ui_choose.png", (300, 96), lettering("Choose", 150, 42, 66, fit=280))
     size = (84, 88)
     yield Picture("ui_cancel.png", size, button(size, CORAL, signed(size, glyph.CLOSE)))
+    yield from buttons("ui_cell1.png", "ui_cell2.png", (176, 184), CREAM, radius=48)
 
     yield Picture("qmvr_gj_zsjt.png", (300, 300), tilt_hint())
     yield Picture("qmvr_gj_jt_1.png", (60, 124), shake_hint())

@@ -17,9 +17,11 @@ class ToolShelf final : public PXScrollViewDelegate {
   public:
     int numberOfCellInScrollView(PXScrollView* /*view*/) override { return kIcons.size(); }
     int numberOfCellInARow(PXScrollView* /*view*/) override { return kColumns; }
-    Size sizeOfCellInScrollView(PXScrollView* view) override { return {view->width() / kColumns, 160}; }
+    Size sizeOfCellInScrollView(PXScrollView* view) override { return {view->width() / kColumns, 200}; }
     MenuItem* itemInScrollViewAtIndex(PXScrollView* /*view*/, int index) override {
-        return MenuItemImage::create({kIcons.at(index)});
+        auto* cell = MenuItemImage::create({"ui_cell1.png", "ui_cell2.png"});
+        addSprite(cell, kIcons.at(index), cell->size().at(0.5F, 0.53F), {.scale = 1.4F});
+        return cell;
     }
     void closeScrollView() override {}
 
