@@ -18,6 +18,8 @@ class CellGrid : public engine::ScrollView, public engine::ScrollViewDelegate {
     CellGrid(engine::Size viewSize, engine::Node* container, DragGuard guard);
 
     void scrollViewDidScroll(engine::ScrollView* view) override;
+    /// A grid keeps its size, so there is nothing to follow.
+    void scrollViewDidZoom(engine::ScrollView* /*view*/) {}
 
     bool onTouchBegan(const engine::Touch& touch) override;
     void onTouchEnded(const engine::Touch& touch) override;

@@ -13,10 +13,7 @@ Scene* MiniGameCommomPopLayer::scene(MiniGamePropInfo* prop) {
 }
 
 bool MiniGameCommomPopLayer::init() {
-    auto* shade = addBlocker(this);
-    shade->run(fadeTo(kPopUpSeconds, kShadeOpacity));
-
-    auto* panel = addPanel(shade, "mb1.png");
+    auto* panel = addPanel(addDimmingBlocker(this), "mb1.png");
     addButton(panel, buttonPictures("win1.png", "win2.png"), handler(this, &MiniGameCommomPopLayer::UseThisProp),
               panel->size().at(0.5F, 0.35F));
     addCloseButton(panel, handler(this, &MiniGameCommomPopLayer::ClosePopLayer));

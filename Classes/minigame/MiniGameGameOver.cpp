@@ -12,10 +12,7 @@ Scene* MiniGameGameOver::scene(MiniGameGameOverDelegate* delegate) {
 }
 
 bool MiniGameGameOver::init() {
-    auto* shade = addBlocker(this);
-    shade->run(fadeTo(kPopUpSeconds, kShadeOpacity));
-
-    auto* panel = addPicture(shade, "newpannel.png", kMiniGameSizeDevice.centre(), {.scale = 0.01F});
+    auto* panel = addPicture(addDimmingBlocker(this), "newpannel.png", kMiniGameSizeDevice.centre(), {.scale = 0.01F});
     panel->run(wait(0.01F), scaleTo(kPopUpSeconds, 1));
     addPicture(panel, "gameOver.png", panel->size().at(0.5F, 0.8F));
     addPicture(panel, "newzi.png", panel->size().at(0.5F, 0.6F));

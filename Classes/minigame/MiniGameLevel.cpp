@@ -15,10 +15,7 @@ constexpr std::array kStageNumbers{1, 3, 5, 6, 7, 8, 9, 10};
 Scene* MiniGameLevel::scene() { return popUpScene(create()); }
 
 bool MiniGameLevel::init() {
-    auto* shade = addBlocker(this);
-    shade->run(fadeTo(kPopUpSeconds, kShadeOpacity));
-
-    auto* panel = addPanel(shade, "tanchukuang1.png", 0.2F);
+    auto* panel = addPanel(addDimmingBlocker(this), "tanchukuang1.png", 0.2F);
     addPicture(panel, "lzi.png", panel->size().at(0.5F, 0.7F));
     addNumber(panel, "shuzi2-", entryForGame(kStageNumbers, globle_GameId), panel->size().at(0.64F, 0.39F),
               GlyphAlignment::Left);

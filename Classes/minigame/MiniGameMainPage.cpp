@@ -13,6 +13,17 @@ using namespace minigame;
 
 namespace {
 
+/// How far along the holder its coin is drawn.
+constexpr float kCoinInHolder = 0.18F;
+
+/// Keeps a touch on its parent from the cells that have scrolled out of sight beneath it.
+class TouchCover final : public Node {
+  public:
+    TouchCover() { setTouchMode(TouchMode::Swallow); }
+
+    bool onTouchBegan(const Touch& touch) override { return parent()->worldBox().contains(touch.location); }
+};
+
 /// One coin a step for up to 30 coins, and one more for each further 20, so that no count takes long.
 constexpr int countUpStep(int coinsWon) { return std::clamp((coinsWon - 11) / 20 + 1, 1, 10); }
 
@@ -47,8 +58,9 @@ bool MiniGameMainPage::init() {
 
 void MiniGameMainPage::addCoinBar() {
     auto* bar = addBar(topLayer, "bar1.png", 0, 5);
-    auto* holder = addPicture(bar, "goldbar 2.png", bar->size().centre());
-    aimPoint = bar->toParentTransform().apply(holder->position() - holder->size().at(0.32F, 0));
+    bar->addChild(engine::create<TouchCover>(), -1);
+    auto* holder = addBarPicture(bar, "goldbar 2.png", bar->size().centre());
+    aimPoint = topLayer->toLocal(holder->toWorld(holder->size().at(kCoinInHolder, 0.5F)));
     coinLabel = addNumber(holder, "score_", shownCoins, holder->size().at(0.3F, 0.2F), GlyphAlignment::Left);
     coinLabel->setScale(0.6F);
     addBarButton(bar, buttonPictures("guanbi1.png", "guanbi2.png"), handler(this, &MiniGameMainPage::closeMainPage),

@@ -37,8 +37,16 @@ Sprite* addBar(Node* parent, const std::string& name, float drop, int z) {
     return bar;
 }
 
+Sprite* addBarPicture(Sprite* bar, const std::string& name, Vec2 position) {
+    auto* picture = addPicture(bar, name, position);
+    picture->setScaleX(1 / bar->scaleX());
+    return picture;
+}
+
 MenuItem* addBarButton(Sprite* bar, const ButtonPictures& pictures, MenuCallback callback, float y) {
-    return addButton(bar, pictures, std::move(callback), {bar->width() - pictures.normal.rect.width / 2, y});
+    auto* button = addButton(bar, pictures, std::move(callback), {bar->width() - pictures.normal.rect.width / 2, y});
+    button->setScaleX(1 / bar->scaleX());
+    return button;
 }
 
 Scene* pageScene(const std::string& background, Node* page, Node* topLayer) {
@@ -59,6 +67,12 @@ MINIGAMEUI::MiniGamePopLayer* addBlocker(Node* popUp) {
     auto* shade = popUp->addChild(MINIGAMEUI::MiniGamePopLayer::create());
     shade->setIsSelfDismiss(false);
     MiniGameUtil::scaleLayerToLeftbottom(shade, kMiniGameSizeDevice);
+    return shade;
+}
+
+MINIGAMEUI::MiniGamePopLayer* addDimmingBlocker(Node* popUp) {
+    auto* shade = addBlocker(popUp);
+    shade->run(fadeTo(kPopUpSeconds, kShadeOpacity));
     return shade;
 }
 

@@ -29,6 +29,8 @@ MiniGameImageLabelSprite* addNumber(engine::Node* parent, const std::string& dig
 engine::Layer* createTopLayer();
 /// A bar stretched across the window, `drop` below its top.
 engine::Sprite* addBar(engine::Node* parent, const std::string& name, float drop = 0, int z = 0);
+/// A picture on a bar. Like the bar's button, it moves with the bar's stretch but keeps its own shape.
+engine::Sprite* addBarPicture(engine::Sprite* bar, const std::string& name, engine::Vec2 position);
 /// A button against the bar's right end, at the height `y` in the bar.
 engine::MenuItem* addBarButton(engine::Sprite* bar, const engine::ButtonPictures& pictures,
                                engine::MenuCallback callback, float y);
@@ -39,6 +41,8 @@ engine::Scene* pageScene(const std::string& background, engine::Node* page, engi
 engine::Scene* popUpScene(engine::Node* popUp, int z = 1);
 /// A clear shade that swallows every touch and stays.
 MINIGAMEUI::MiniGamePopLayer* addBlocker(engine::Node* popUp);
+/// A blocker that darkens the scene beneath it.
+MINIGAMEUI::MiniGamePopLayer* addDimmingBlocker(engine::Node* popUp);
 /// A panel that grows in the middle of the window.
 engine::Sprite* addPanel(engine::Node* shade, const std::string& name, float startScale = 0.3F);
 /// The cross in a panel's top right corner.

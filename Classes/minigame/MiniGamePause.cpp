@@ -21,7 +21,7 @@ bool MiniGamePause::init() {
 
 void MiniGamePause::addTitleBar() {
     auto* bar = addBar(container, "gamebar1.png", 0, 5);
-    auto* plate = addPicture(bar, "dbar.png", {});
+    auto* plate = addBarPicture(bar, "dbar.png", {});
     plate->setPosition({bar->width() / 2, 0.9F * plate->height()});
     addPicture(plate, "pause.png", plate->size().centre());
 

@@ -24,6 +24,11 @@ MiniGameScrollView* MiniGameScrollView::createWithSize(Size viewSize, Node* cont
     return view;
 }
 
+void MiniGameScrollView::initScrollView() {
+    resetGrid();
+    dataSource = nullptr;
+}
+
 Layer* MiniGameScrollView::showPopupScrollViewWithDelegate(MiniGameScrollViewDelegate* source) {
     auto* layer = director().runningScene()->addChild(Layer::create(), 1);
     MiniGameUtil::scaleLayerToLeftbottom(layer, kMiniGameSizeDevice);

@@ -25,11 +25,9 @@ class MiniGameScrollView final : public CellGrid {
     /// Fills the scene on stage with a grid, and answers the layer that holds it.
     static engine::Layer* showPopupScrollViewWithDelegate(MiniGameScrollViewDelegate* source);
 
-    void initScrollView() { resetGrid(); }
+    void initScrollView();
     void setPXDelegate(MiniGameScrollViewDelegate* source) { dataSource = source; }
     void reloadData();
-
-    void scrollViewDidZoom(engine::ScrollView* /*view*/) {}
 
   private:
     MiniGameScrollViewDelegate* dataSource = nullptr;

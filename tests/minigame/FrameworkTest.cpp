@@ -10,6 +10,7 @@
 #include "minigame/MiniGamePurchasePopLayer.h"
 #include "minigame/MiniGameReminder.h"
 #include "minigame/MiniGameResult.h"
+#include "minigame/MiniGameResultLayer.h"
 #include "minigame/MiniGameSharedService.h"
 #include "minigame/MiniGameTapLayer.h"
 #include "minigame/MiniGameTest.h"
@@ -155,6 +156,37 @@ TEST_F(MiniGameRules, AShadeSwallowsAndRemembersATouchUnlessHiddenOrOnlyAHolder)
     EXPECT_FALSE(holder->wasTouched() || hidden->wasTouched());
 }
 
+TEST_F(MiniGameRules, ADecoratedShadeStaysUntilClosedAndTakesItsBackgroundAlong) {
+    open("KP_StartScene");
+    const auto show = [] {
+        return desktop::showOnTop(MINIGAMEUI::MiniGamePopLayer::create({.background = "MiniGames/UICommon/bg.png",
+                                                                        .scene = director().runningScene(),
+                                                                        .titleBar = "MiniGames/UICommon/bar1.png",
+                                                                        .closeNormal = "x1.png",
+                                                                        .icon = "MiniGames/UICommon/clock.png"}));
+    };
+    show();
+    tap(windowSize().centre());
+    EXPECT_EQ(the("MiniGames/UICommon/bg.png")->parent(), director().runningScene());
+    EXPECT_EQ(the("MiniGames/UICommon/clock.png")->worldBox().centre(),
+              the("MiniGames/UICommon/bar1.png")->worldBox().centre());
+    tap("x1.png");
+    EXPECT_FALSE(sees("MiniGames/UICommon/bg.png") || sees("x1.png"));
+
+    show()->closeView(nullptr);
+    EXPECT_FALSE(sees("MiniGames/UICommon/bg.png") || sees("x1.png"));
+}
+
+TEST_F(MiniGameRules, AnUnlockResultUploadsItsCoinsAsGems) {
+    open("KP_StartScene");
+    settings().save("My_Gems", 5);
+    desktop::showOnTop(MiniGameResultLayer::scene(40, 37, 52));
+    find<MiniGameResultLayer>()->upLoadData();
+    EXPECT_EQ(settings().getInt("My_Gems"), 42);
+    EXPECT_EQ(getCoin, 37);
+    EXPECT_EQ(coins::balance(), 0);
+}
+
 TEST_P(Framework, ADragFromACellScrollsToTheLastGameAndChoosesNothing) {
     tap("pt_play4.png");
     const Rect first = waitFor(common("game1.png"))->worldBox();
@@ -167,6 +199,11 @@ TEST_P(Framework, ADragFromACellScrollsToTheLastGameAndChoosesNothing) {
     EXPECT_EQ(director().sceneCount(), 2);
     EXPECT_GE(the(common("game8.png"))->worldBox().y, 0);
     snap("hub-scrolled");
+
+    tap(Vec2{first.centre().x, windowSize().height - 50});
+    EXPECT_EQ(director().sceneCount(), 2) << "a cell beneath the bar is out of reach";
+    EXPECT_NEAR(the(common("guanbi1.png"))->worldBox().width, the(common("guanbi1.png"))->width(), 0.01F)
+        << "not stretched with the bar";
 
     // A finger that only trembles is still a tap.
     const Vec2 last = the(common("game8.png"))->worldBox().centre();
