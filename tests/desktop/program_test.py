@@ -19,10 +19,11 @@ HEADLESS = {name: value for name, value in os.environ.items() if name not in ("D
 class ProgramTest(unittest.TestCase):
     def setUp(self):
         self.directory = Path(self.enterContext(tempfile.TemporaryDirectory()))
+        self.launcher = []
 
     def command(self, *options):
         data = [] if "--data" in options else ["--data", self.directory / "data"]
-        return [PROGRAM, *data, *options]
+        return [*self.launcher, PROGRAM, *data, *options]
 
     def run_program(self, *options, lines=()):
         text = "".join(line + "\n" for line in lines)
@@ -66,12 +67,15 @@ class ProgramTest(unittest.TestCase):
         self.assertEqual(self.enterContext(Image.open(shot)).size, (1536, 2048))
         self.assertEqual(len(timings["ms"]), 2)
 
-    def test_a_flushed_value_survives_being_killed(self):
+    def save_coins_and_be_killed(self, coins):
         game = self.start(self.command("--drive"), stdin=subprocess.PIPE, stdout=subprocess.PIPE, env=HEADLESS)
-        print("set My_Coins 120", file=game.stdin, flush=True)
+        print(f"set My_Coins {coins}", file=game.stdin, flush=True)
         game.stdout.readline()
         game.kill()
         game.wait()
+
+    def test_a_flushed_value_survives_being_killed(self):
+        self.save_coins_and_be_killed(120)
         self.assertEqual(self.drive("get My_Coins", "get Absent"), [{"value": 120}, {"value": None}])
 
     def test_being_killed_while_paying_leaves_the_balance_from_just_before_or_just_after(self):
@@ -94,6 +98,18 @@ class ProgramTest(unittest.TestCase):
             allowed = [(100 + coins, 1 + levels)] + [(100, 1)] * (attempt >= 2)
             self.assertIn((balance["value"], level["value"]), allowed)
             self.assertEqual(events["problems"], [])
+
+    def test_a_store_that_has_become_read_only_still_gives_its_latest_coins(self):
+        self.save_coins_and_be_killed(120)
+        data = self.directory / "data"
+        (data / "settings.db-shm").unlink()
+        for path in [*data.iterdir(), data]:
+            path.chmod(0o555)
+        self.addCleanup(data.chmod, 0o755)
+        if os.geteuid() == 0:  # Root writes anywhere until it gives up that privilege.
+            self.launcher = ["setpriv", "--bounding-set", "-dac_override"]
+        coins, events = self.drive("get My_Coins", "events")
+        self.assertEqual((coins, len(events["problems"])), ({"value": 120}, 1))
 
     def test_play_goes_on_where_nothing_can_be_written(self):
         _, value, events = self.drive("set My_Coins 7", "get My_Coins", "events", options=["--data", "/dev/null/data"])

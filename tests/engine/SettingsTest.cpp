@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <fstream>
 
 using namespace engine;
@@ -44,7 +45,10 @@ TEST(Settings, ADamagedStoreIsSetAsideAndWhatCanBeReadIsKept) {
     EXPECT_EQ(Settings(data.path()).getInt("coins"), 120);
     EXPECT_EQ(files().read(path + ".damaged-2"), damaged);
     EXPECT_EQ(Settings(data.path()).getInt("coins"), 120);
-    EXPECT_EQ(Journal::take().problems.size(), 2U);
+
+    std::filesystem::resize_file(path, std::uintmax_t{2} * 4096);
+    EXPECT_EQ(Settings(data.path()).getInt("coins"), 120) << "the file has lost its end";
+    EXPECT_EQ(Journal::take().problems.size(), 3U);
     Journal::stop();
 }
 

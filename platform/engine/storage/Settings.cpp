@@ -15,12 +15,13 @@ namespace fs = std::filesystem;
 
 using Statement = std::unique_ptr<sqlite3_stmt, int (*)(sqlite3_stmt*)>;
 
-constexpr int kReadWrite = SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE;
-
 // The kind is the index into Settings::Value, which SQLite's own types cannot tell: it has no booleans.
 enum Kind { kBool, kInt, kDouble, kString };
 constexpr const char* kSetUp = "PRAGMA journal_mode = WAL; PRAGMA synchronous = NORMAL;"
                                "CREATE TABLE IF NOT EXISTS settings (key TEXT PRIMARY KEY, kind INTEGER, value)";
+
+// The first keeps the log's index in memory; the second makes SQLite put up with a file that has lost its end.
+constexpr const char* kReadLeniently = "PRAGMA locking_mode = EXCLUSIVE; PRAGMA writable_schema = ON";
 
 int execute(sqlite3* database, const char* sql) { return sqlite3_exec(database, sql, nullptr, nullptr, nullptr); }
 
@@ -57,13 +58,15 @@ void bind(sqlite3_stmt* statement, int index, const std::string& value) {
 /// SQLITE_ERROR is what a database with some other table of our name gives.
 bool meansDamage(int result) { return result == SQLITE_CORRUPT || result == SQLITE_NOTADB || result == SQLITE_ERROR; }
 
-/// Names the file as one that nobody changes, which SQLite can read without making its side files.
-std::string immutableUri(const std::string& path) {
+/// Names the store in a way that SQLite can read without making side files or taking locks.
+std::string lookOnlyUri(const std::string& path) {
     std::string uri = "file:";
     for (const char c : path) {
         uri += c == '%' || c == '?' || c == '#' ? format("%%%02X", c) : std::string(1, c);
     }
-    return uri + "?immutable=1";
+    // A game that was killed leaves its latest values in the log, which an immutable store would overlook.
+    std::error_code ignored;
+    return uri + (fs::exists(path + "-wal", ignored) ? "?vfs=unix-none" : "?immutable=1");
 }
 
 } // namespace
@@ -73,18 +76,19 @@ Settings::Settings(const std::string& directory)
     std::error_code ignored;
     fs::create_directories(directory, ignored);
 
-    int result = open(path_, kReadWrite);
-    if (meansDamage(result)) {
-        setAside();
-        result = fs::exists(path_, ignored) ? result : open(path_, kReadWrite);
-        for (const auto& [key, value] : values_) { // Whatever could still be read.
+    int result = open();
+    if (result != SQLITE_OK) {
+        salvage();
+    }
+    if (meansDamage(result) && setAside()) {
+        result = open();
+        for (const auto& [key, value] : values_) {
             unflushed_.insert(key);
         }
     }
     if (result != SQLITE_OK) {
         reportProblem(
             format("Cannot write %s (%s); progress will not be saved", path_.c_str(), sqlite3_errstr(result)));
-        open(immutableUri(path_), SQLITE_OPEN_READONLY | SQLITE_OPEN_URI);
         database_.reset();
     }
     flush();
@@ -92,16 +96,39 @@ Settings::Settings(const std::string& directory)
 
 Settings::~Settings() { flush(); }
 
-int Settings::open(const std::string& uri, int flags) {
-    constexpr int kBusyMilliseconds = 500;
+int Settings::connect(const std::string& uri, int flags) {
     sqlite3* database = nullptr;
-    int result = sqlite3_open_v2(uri.c_str(), &database, flags, nullptr);
+    const int result = sqlite3_open_v2(uri.c_str(), &database, flags, nullptr);
     database_.reset(database);
-    if (result == SQLITE_OK && flags == kReadWrite) {
-        sqlite3_busy_timeout(database, kBusyMilliseconds);
-        result = execute(database, kSetUp);
+    return result;
+}
+
+void Settings::disconnectUntouched() {
+    // Closing would otherwise fold the log into the file.
+    sqlite3_db_config(database_.get(), SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 1, nullptr);
+    database_.reset();
+}
+
+int Settings::open() {
+    constexpr int kBusyMilliseconds = 500;
+    if (const int result = connect(path_, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE); result != SQLITE_OK) {
+        return result;
     }
+    if (sqlite3_db_readonly(database_.get(), "main") == 1) { // SQLite settles for that without a word.
+        return SQLITE_READONLY;
+    }
+    sqlite3_busy_timeout(database_.get(), kBusyMilliseconds);
+    const int result = execute(database_.get(), kSetUp);
     return result == SQLITE_OK ? load() : result;
+}
+
+void Settings::salvage() {
+    disconnectUntouched();
+    if (connect(lookOnlyUri(path_), SQLITE_OPEN_READONLY | SQLITE_OPEN_URI) == SQLITE_OK) {
+        execute(database_.get(), kReadLeniently);
+        load();
+    }
+    disconnectUntouched();
 }
 
 int Settings::load() {
@@ -120,11 +147,7 @@ int Settings::load() {
     return readText(check.get(), 0) == "ok" ? SQLITE_OK : SQLITE_CORRUPT;
 }
 
-void Settings::setAside() {
-    // Closing would otherwise fold the log into the damaged file, which must be kept as it was found.
-    sqlite3_db_config(database_.get(), SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 1, nullptr);
-    database_.reset();
-
+bool Settings::setAside() {
     std::error_code ignored;
     std::string refuge;
     for (int number = 1; refuge.empty() || fs::exists(refuge, ignored); ++number) {
@@ -133,7 +156,11 @@ void Settings::setAside() {
     for (const char* suffix : {"", "-wal", "-shm"}) {
         fs::rename(path_ + suffix, refuge + suffix, ignored);
     }
-    reportProblem("The saved settings were damaged, and have been set aside as " + refuge);
+    const bool moved = !fs::exists(path_, ignored);
+    if (moved) {
+        reportProblem("The saved settings were damaged, and have been set aside as " + refuge);
+    }
+    return moved;
 }
 
 int Settings::commit() {

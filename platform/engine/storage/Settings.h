@@ -42,10 +42,16 @@ class Settings {
 
   private:
     /// These answer an SQLite result code.
-    int open(const std::string& uri, int flags);
+    int connect(const std::string& uri, int flags);
+    int open();
     int load();
     int commit();
-    void setAside();
+
+    /// Reads what it can from a store that would not open, and leaves its files as they were found.
+    void salvage();
+    void disconnectUntouched();
+    /// Answers whether the way is clear for a new store.
+    bool setAside();
 
     mutable std::mutex mutex_;
     std::string path_;
