@@ -17,7 +17,12 @@ struct Listener : Node {
         return true;
     }
     void onTouchMoved(const Touch&) override { note('M'); }
-    void onTouchEnded(const Touch&) override { note('E'); }
+    void onTouchEnded(const Touch&) override {
+        note('E');
+        if (onEnded) {
+            onEnded();
+        }
+    }
     void onTouchCancelled(const Touch&) override { note('C'); }
     void onTouchesBegan(Touches) override { note('T'); }
     void onKeyPressed(Key) override { note('K'); }
@@ -26,6 +31,7 @@ struct Listener : Node {
     std::string& heard;
     char name;
     std::function<void()> onBegan;
+    std::function<void()> onEnded;
 };
 
 class Touching : public StageTest {
@@ -96,6 +102,13 @@ TEST_F(Touching, NothingIsHeardUntilAChangeOfSceneAndItsFadeAreOver) {
     EXPECT_EQ(std::pair(fired, heard()), std::pair(1, std::string()));
     tap(kMiddle);
     EXPECT_EQ(heard(), "nB nE ");
+}
+
+TEST_F(Touching, ASharedTouchIsCancelledForTheRestOnceOneOwnerChangesTheScene) {
+    listen('b', TouchMode::Shared);
+    listen('f', TouchMode::Shared)->onEnded = [] { director().pushScene(Scene::create()); };
+    tap(kMiddle);
+    EXPECT_EQ(heard(), "fB bB fE bC ");
 }
 
 TEST_F(Touching, AKeyIsHeardOnce) {

@@ -154,6 +154,19 @@ TEST_F(Time, TheStackChangesAtOnceAndTheStageAtTheNextTick) {
     EXPECT_FALSE(stage->isOnStage());
 }
 
+TEST_F(Time, ACoveredSceneStillHearsNewsButOneThatIsFadingAwayDoesNot) {
+    std::string told;
+    stage->observe("news", [&] { told += "covered "; });
+    auto* leaving = Scene::create();
+    leaving->addChild(Node::create())->observe("news", [&] { told += "left "; });
+    director().pushScene(leaving);
+    step();
+    director().replaceScene(Scene::create(), {0.3F});
+    step();
+    postNotification("news");
+    EXPECT_EQ(told, "covered ");
+}
+
 TEST(FramePacer, GivesSixtyTicksASecondOnAnyDisplayAndBoundsCatchingUp) {
     using namespace std::chrono;
     const desktop::FramePacer::Clock::time_point start{hours(1)};

@@ -36,6 +36,27 @@ bool isClippedAway(const Node& node, Vec2 location) {
 /// A drag that starts on a button inside a scroll view must still scroll.
 bool seesPast(const Node& node, const Node& swallower) { return node.clipsChildren() && swallower.isInside(&node); }
 
+/// The handlers of one phase of a touch: for one finger at a time, and for all at once.
+struct Phase {
+    void (Node::*one)(const Touch&);
+    void (Node::*all)(Touches);
+};
+
+constexpr Phase kMoved{&Node::onTouchMoved, &Node::onTouchesMoved};
+constexpr Phase kEnded{&Node::onTouchEnded, &Node::onTouchesEnded};
+constexpr Phase kCancelled{&Node::onTouchCancelled, &Node::onTouchesCancelled};
+
+void deliver(Node& owner, const Touch& touch, Phase phase) {
+    if (!hearsTouches(owner)) {
+        return;
+    }
+    if (owner.touchMode() == TouchMode::AllAtOnce) {
+        (owner.*phase.all)({&touch, 1});
+    } else {
+        (owner.*phase.one)(touch);
+    }
+}
+
 } // namespace
 
 bool Input::isHeldBy(const Node* node) const {
@@ -70,26 +91,32 @@ void Input::touchDown(int id, Vec2 location) {
     fingers_[id] = std::move(finger);
 }
 
+// Any owner may ask for a change of scene, so each is checked for in its turn.
 void Input::touchMove(int id, Vec2 location) {
-    if (const Finger* finger = moveFinger(id, location); finger && director().acceptsInput()) {
-        deliver(Finger(*finger), {&Node::onTouchMoved, &Node::onTouchesMoved});
+    if (const Finger* moved = moveFinger(id, location)) {
+        const Finger finger = *moved;
+        for (Node* owner : finger.owners) {
+            if (director().acceptsInput()) {
+                deliver(*owner, finger.touch, kMoved);
+            }
+        }
     }
 }
 
 void Input::touchUp(int id, Vec2 location) {
-    if (!moveFinger(id, location)) {
-        return;
-    }
-    if (director().acceptsInput()) {
-        deliver(fingers_.extract(id).mapped(), {&Node::onTouchEnded, &Node::onTouchesEnded});
-    } else {
-        touchCancel(id);
+    moveFinger(id, location);
+    if (const auto finger = fingers_.extract(id)) {
+        for (Node* owner : finger.mapped().owners) {
+            deliver(*owner, finger.mapped().touch, director().acceptsInput() ? kEnded : kCancelled);
+        }
     }
 }
 
 void Input::touchCancel(int id) {
     if (const auto finger = fingers_.extract(id)) {
-        deliver(finger.mapped(), {&Node::onTouchCancelled, &Node::onTouchesCancelled});
+        for (Node* owner : finger.mapped().owners) {
+            deliver(*owner, finger.mapped().touch, kCancelled);
+        }
     }
 }
 
@@ -114,19 +141,6 @@ void Input::tick() {
     for (Node* node : listeners(hears)) {
         if (hears(*node) && director().acceptsInput()) {
             node->onAcceleration(acceleration_);
-        }
-    }
-}
-
-void Input::deliver(const Finger& finger, Phase phase) {
-    for (Node* owner : finger.owners) {
-        if (!hearsTouches(*owner)) {
-            continue;
-        }
-        if (owner->touchMode() == TouchMode::AllAtOnce) {
-            (owner->*phase.all)({&finger.touch, 1});
-        } else {
-            (owner->*phase.one)(finger.touch);
         }
     }
 }

@@ -37,12 +37,6 @@ class Input {
         Touch touch;
         std::vector<RefPtr<Node>> owners;
     };
-    struct Phase {
-        void (Node::*one)(const Touch&);
-        void (Node::*all)(Touches);
-    };
-
-    static void deliver(const Finger& finger, Phase phase);
     Finger* moveFinger(int id, Vec2 location);
 
     std::map<int, Finger> fingers_;

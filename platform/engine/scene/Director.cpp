@@ -5,6 +5,8 @@
 #include "rendering/Renderer.h"
 #include "rendering/TextureCache.h"
 
+#include <algorithm>
+
 namespace engine {
 
 void Director::pushScene(Scene* scene) {
@@ -52,6 +54,9 @@ void Director::showTopScene() {
     }
     if (running_) {
         running_->onExit();
+        if (std::ranges::find(stack_, running_.get(), &RefPtr<Scene>::get) == stack_.end()) {
+            running_->retire(); // A fade keeps it alive for a while, but it must hear no more news.
+        }
         if (fadeLength > 0) {
             fade_ = Fade{.from = running_, .length = fadeLength};
         }

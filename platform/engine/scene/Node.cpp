@@ -64,12 +64,16 @@ void Node::removeFromParent() {
     if (onStage_) {
         onExit();
     }
+    retire();
+    unlink();
+}
+
+void Node::retire() {
     walk(Walk::All, [](Node& node) {
         node.stopAllActions();
         node.unscheduleAll();
         node.stopObservingAll();
     });
-    unlink();
 }
 
 void Node::removeAllChildren() {

@@ -33,8 +33,10 @@ class Node : public Actor {
         return child;
     }
     template <class T> T* addChild(const RefPtr<T>& child, int zOrder = 0) { return addChild(child.get(), zOrder); }
-    /// Also ends the actions, timers and observing of the node and of everything in it.
+    /// Also retires the node.
     virtual void removeFromParent();
+    /// Ends the actions, timers and observing of the node and of everything in it.
+    void retire();
     void removeAllChildren();
     /// Changes parent without leaving the stage: actions, timers and a finger that holds the node all carry on.
     void moveToParent(Node* parent, int zOrder = 0);
