@@ -4,6 +4,21 @@
 
 using namespace engine;
 
+namespace {
+
+/// A second finger that already rests on a button would otherwise fire it from under the pop-up.
+void releaseHeldButtons() {
+    for (Node* root : director().roots()) {
+        root->walk(Node::Walk::All, [](Node& node) {
+            if (auto* menu = dynamic_cast<Menu*>(&node)) {
+                menu->stopTracking();
+            }
+        });
+    }
+}
+
+} // namespace
+
 ModalLayer::ModalLayer(Size designSize)
     : designSize(designSize), touchFrame({0, designSize.height}, designSize), unTouchFrame(designSize.at(-1, -1), {}) {}
 
@@ -76,6 +91,7 @@ void ModalLayer::removeFromParent() {
 
 void ModalLayer::onEnter() {
     ColorLayer::onEnter();
+    releaseHeldButtons();
     tell(onEnterSelector);
 }
 

@@ -28,6 +28,18 @@ TEST_F(SceneKit, APopLayerBlocksWhatIsBelowOnlyWhileItIsShown) {
     EXPECT_EQ(fired, 1);
 }
 
+TEST_F(SceneKit, AButtonHeldByASecondFingerDoesNotFireFromUnderAPopLayer) {
+    int opened = 0;
+    const auto openDialog = [&](Ref*) { ++opened, stage->addChild(PXPopLayer::createBlocker()); };
+    addButton(stage, {"jinbi.png"}, openDialog, {100, 100});
+    addButton(stage, {"jinbi.png"}, openDialog, {400, 100});
+    down({400, 100}, 1);
+    tap(Vec2{100, 100});
+    move({401, 100}, 1);
+    up({401, 100}, 1);
+    EXPECT_EQ(opened, 1);
+}
+
 TEST_F(SceneKit, ADecoratedPopLayerLeavesWithItsBackground) {
     stage->addChild(PXPopLayer::create({.background = "pt_beijing.png", .scene = stage}));
     tap(Vec2{5, 5});

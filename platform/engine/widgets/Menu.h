@@ -14,9 +14,11 @@ class Menu : public Layer {
 
     std::vector<MenuItem*> items() const;
 
-    /// Disabling also lets go of the finger being tracked.
+    /// Disabling also stops tracking.
     void setEnabled(bool enabled);
     bool isEnabled() const { return enabled_; }
+    /// Lets go of the finger being tracked, which then fires nothing.
+    void stopTracking();
 
     /// Lines the items up side by side, centred on the menu's position.
     void alignItemsHorizontally(float gap);
@@ -33,7 +35,6 @@ class Menu : public Layer {
   private:
     MenuItem* itemAt(Vec2 location) const;
     void select(MenuItem* item);
-    void stopTracking();
 
     RefPtr<MenuItem> selected_;
     bool tracking_ = false;
