@@ -92,6 +92,7 @@ SoundId Audio::playEffect(const std::string& name) {
     ++lastId_;
     if (Mix_Chunk* effect = device_ ? device_->effects.get(name) : nullptr) {
         if (const int channel = Mix_PlayChannel(-1, effect, 0); channel >= 0) {
+            Mix_Volume(channel, MIX_MAX_VOLUME); // An effect that ends while it fades leaves its channel turned down.
             device_->playing.at(static_cast<std::size_t>(channel)) = lastId_;
         }
     }
