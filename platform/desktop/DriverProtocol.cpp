@@ -1,6 +1,7 @@
 #include "DriverProtocol.h"
 
 #include "Engine.h"
+#include "text/Unicode.h"
 
 #include <rapidjson/document.h>
 #include <rapidjson/stringbuffer.h>
@@ -72,7 +73,10 @@ class Reply {
     void write(bool flag) { writer_.Bool(flag); }
     void write(int number) { writer_.Int(number); }
     void write(double number) { writer_.Double(std::isfinite(number) ? number : 0); }
-    void write(std::string_view text) { writer_.String(text.data(), static_cast<unsigned>(text.size())); }
+    void write(std::string_view bytes) {
+        const std::string text = toUtf8(toUtf16(bytes)); // JSON must be valid UTF-8, whatever the command was.
+        writer_.String(text.data(), static_cast<unsigned>(text.size()));
+    }
     void write(const std::string& text) { write(std::string_view(text)); }
     void write(const std::optional<Settings::Value>& value) {
         if (value) {
