@@ -6,7 +6,7 @@
 #include "hospital/KP_HallScene.h"
 #include "hospital/KP_SelectLevelTipLayer.h"
 #include "hospital/KP_StartScene.h"
-#include "kit_scene/PXAddShortcut.h"
+#include "kit_scene/PXAutoWarnVideo.h"
 #include "support/GameTest.h"
 
 #include <set>
@@ -159,16 +159,14 @@ TEST_F(Hall, BackLeadsToTheTitle) {
 TEST_F(Hall, APopUpOnTheOverlayKeepsItsButtonsAfterGoIn) {
     openHall(1, 0);
     hearPatient();
-    const Vec2 goIn = goInButton();
-    down(goIn);
-    PXAddShortcut::getInstance()->showDialog(true);
-    waitFor("shortcut/ui_gb.png");
-    up(goIn);
+    PXAutoWarnVideo::getInstance()->showWarnVideo();
+    play(0.5F);
+    tap(goInButton());
     ASSERT_TRUE(sees("zuomen2.png"));
 
     play(0.5F);
-    tap("shortcut/ui_gb.png");
-    EXPECT_FALSE(sees("shortcut/ui_tkt.png"));
+    tap("awv/f1.png");
+    EXPECT_THAT(takeHostCalls(), testing::Contains("loadRewardedVideo"));
 }
 
 TEST_F(Hall, AllFourPatientsComeAndEachTalksAndBlinks) {
