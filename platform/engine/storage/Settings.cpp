@@ -55,6 +55,18 @@ void bind(sqlite3_stmt* statement, int index, const std::string& value) {
     sqlite3_bind_text(statement, index, value.data(), static_cast<int>(value.size()), SQLITE_STATIC);
 }
 
+void bindValue(sqlite3_stmt* statement, int index, const Settings::Value& value) {
+    if (const auto* flag = std::get_if<bool>(&value)) {
+        bind(statement, index, *flag ? 1 : 0);
+    } else if (const auto* whole = std::get_if<int>(&value)) {
+        bind(statement, index, *whole);
+    } else if (const auto* real = std::get_if<double>(&value)) {
+        bind(statement, index, *real);
+    } else if (const auto* text = std::get_if<std::string>(&value)) {
+        bind(statement, index, *text);
+    }
+}
+
 /// SQLITE_ERROR is what a database with some other table of our name gives.
 bool meansDamage(int result) { return result == SQLITE_CORRUPT || result == SQLITE_NOTADB || result == SQLITE_ERROR; }
 
@@ -171,7 +183,7 @@ int Settings::commit() {
         const Statement write = prepare(database, "REPLACE INTO settings VALUES (?, ?, ?)");
         bind(write.get(), 1, *key);
         bind(write.get(), 2, static_cast<int>(value.index()));
-        std::visit([&](const auto& content) { bind(write.get(), 3, content); }, value);
+        bindValue(write.get(), 3, value);
         result = sqlite3_step(write.get());
         result = result == SQLITE_DONE ? SQLITE_OK : result;
     }
