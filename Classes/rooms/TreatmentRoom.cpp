@@ -94,10 +94,10 @@ void TreatmentRoom::addGift() {
     giftButton = addMiniGameButton(giftLayer);
     const Vec2 half = giftButton->size().centre();
     const float x = plan.gift == Side::Left ? half.x : kSizeDevice.width - half.x;
-    // On a tall screen the tools reach above the tray, and the gift must not cover the one beside it.
-    const float aboveTools = std::max(pictureSize("tuopan1.png").height, 0.2F * kSizeDevice.height);
-    giftButton->parent()->setPosition({x, aboveTools + half.y});
+    giftButton->parent()->setPosition({x, giftFloor() + half.y});
 }
+
+float TreatmentRoom::giftFloor() const { return pictureSize("tuopan1.png").height; }
 
 void TreatmentRoom::topbarByCoinsClickCallback(Ref* /*sender*/) {
     audio().playEffect(sound::kMainButton);

@@ -134,7 +134,10 @@ TEST_P(DeliveryTest, EveryPatientIsSeenThroughToTwentyCoins) {
         shoot("start");
         EXPECT_EQ(findAll("suo.png").size(), firstVisit ? 2U : 0U);
         if (firstVisit) {
-            buy("yangqizhao.png");
+            tap(findAll("suo.png").front()->worldBox().centre());
+            play(kSettleSeconds);
+            ASSERT_TRUE(sees("uk_yangqizhao.png")) << "the gift must not take a tap on the padlock";
+            tap("unlock1.png");
         }
         for (const Tool step : order) {
             EXPECT_FALSE(sees(kNext));

@@ -4,6 +4,8 @@
 #include "core/DesignSize.h"
 #include "core/GameKeys.h"
 
+#include <algorithm>
+
 using namespace engine;
 using namespace delivery;
 
@@ -78,6 +80,12 @@ void KP_BornScene::initTool() {
     toolsAddLockItem(tool(kMask), kMaskLock, tool(kMask)->size().at(0.1F, 0.8F));
     toolsAddLockItem(tool(kTowel), kTowelLock, tool(kTowel)->size().centre());
     restoreTools();
+}
+
+// On a tall screen the mask lies above the tray's edge, where the gift would hide its padlock and take the tap on it.
+float KP_BornScene::giftFloor() const {
+    const Rect mask = tool(kMask)->boundingBox();
+    return std::max(WardRoom::giftFloor(), mask.y + mask.height);
 }
 
 bool KP_BornScene::onTouchBegan(const Touch& touch) {
