@@ -9,8 +9,6 @@ class TemperaturePanel final : public engine::Sprite {
     /// The thermometer's pictures: lying on the tray, and measuring.
     static constexpr auto kThermometerAtRest = "tifenji1.png";
     static constexpr auto kThermometerInUse = "tiwenji2.png";
-    /// How often a room calls `updateReading`, in seconds.
-    static constexpr float kUpdateInterval = 0.5F;
 
     /// Adds a panel that shows `temperature` to a room's tool layer.
     static TemperaturePanel* slideInto(engine::Node* layer, int tag, float temperature);

@@ -1,6 +1,7 @@
 #include "rooms/WardRoom.h"
 
 #include "core/DesignSize.h"
+#include "rooms/RoomEffects.h"
 
 using namespace engine;
 
@@ -23,6 +24,30 @@ Sprite* WardRoom::addTray() {
     auto* tray = addSprite(toolLayer, "tuopan1.png", kSizeDevice.at(0.5F, 0), {.anchor = anchor::kBottom});
     tray->setScaleX(1.5F);
     return tray;
+}
+
+Sprite* WardRoom::addPrompt(Node* parent, const char* picture, Vec2 position, float degrees, Vec2 anchor, int z) {
+    auto* prompt = addSprite(parent, picture, position, {.anchor = anchor, .z = z, .opacity = 0});
+    prompt->setRotation(degrees);
+    prompt->run(promptBlink());
+    return prompt;
+}
+
+void WardRoom::setGrip(VXTouchableSprite* tool, float across, float up) {
+    tool->setRect({tool->size().at(across, up), {tool->width() * (1 - across), tool->height() * (1 - up)}});
+}
+
+void WardRoom::switchTool(VXTouchableSprite* tool, bool enabled) {
+    // A second finger can stop the room while the first holds a tool, which would be left hanging in the air.
+    if (!enabled && tool->isDragging()) {
+        didEndMovingSprite(tool);
+    }
+    tool->setTouchEnabled(enabled);
+}
+
+void WardRoom::showTemperature(float fahrenheit, int tag) {
+    temperaturePanel = TemperaturePanel::slideInto(toolLayer, tag, fahrenheit);
+    schedule(&WardRoom::updateTemperature, 0.5F);
 }
 
 void WardRoom::bookItemClickCallback(Ref* /*sender*/) {

@@ -1,10 +1,8 @@
 #include "core/Coins.h"
 #include "hospital/HospitalRules.h"
 #include "hospital/KP_SelectLevelTipLayer.h"
-#include "minigame/MiniGameMainPage.h"
-#include "minigame/MiniGameUtil.h"
 #include "rooms/baby_care/KP_BabyCareScene.h"
-#include "support/RoomTest.h"
+#include "support/WardTest.h"
 
 using namespace engine;
 using testing::Contains;
@@ -18,25 +16,12 @@ constexpr auto kPowderBox = "feiziefen1.png";
 constexpr auto kPuff = "feizifen2.png";
 constexpr auto kThermometer = "tifenji1.png";
 constexpr auto kPatch = "tuertie.png";
-constexpr auto kMarker = "ys_ui_fg.png";
-constexpr int kOtherFinger = 1;
 
-class BabyCare : public RoomTest {
+class BabyCare : public WardTest {
   protected:
-    void visit(int number = 1, int coins = 0) {
-        patient = number;
-        enter("KP_BabyCareScene", patient, coins);
-    }
+    BabyCare() : WardTest("KP_BabyCareScene") {}
 
     std::string part(const char* name) const { return format("baobao%d_%s.png", patient, name); }
-    std::size_t ticks() { return findAll("duihao_2.png").size(); }
-    void look(const char* moment) { snap(format("babycare%d-%s", patient, moment)); }
-
-    void tapWithOtherFinger(const std::string& picture) {
-        const Vec2 point = the(picture)->worldBox().centre();
-        down(point, kOtherFinger);
-        up(point, kOtherFinger);
-    }
 
     /// Each of these ends as the tool begins its work.
     void dripInto(int eye) {
@@ -50,29 +35,27 @@ class BabyCare : public RoomTest {
     }
     void rubEveryMarker() {
         pickUp(kPowderBox);
-        for (int strokes = 0; strokes < 2 && sees(kMarker); ++strokes) {
-            carry(the(kPuff), the(kMarker)->worldBox().centre());
+        for (int strokes = 0; strokes < 2 && sees(kRing); ++strokes) {
+            carry(the(kPuff), the(kRing)->worldBox().centre());
         }
     }
     /// A child aims with the thermometer that she sees, not with the far end of its beam.
     void measure() {
         const Node* thermometer = pickUp(kThermometer);
-        const Vec2 nozzle = thermometer->toWorld({116, 178}) - thermometer->position();
-        carry(thermometer, the(kMarker)->worldBox().centre() - nozzle);
+        const Vec2 nozzle = thermometer->toWorld({116, 170}) - thermometer->position();
+        carry(thermometer, the(kRing)->worldBox().centre() - nozzle);
         letGo();
     }
 
     float reading() { return std::stof(waitFor<TemperaturePanel>(1)->reading()); }
-
-    int patient = 1;
 };
 
 TEST_P(BabyCare, EveryBabyIsCuredByTouchesAndPaysTwentyCoins) {
     for (int number = 1; number <= 4; ++number) {
         SCOPED_TRACE(number);
-        visit(number, 100);
+        admit(number, 100);
         play(1);
-        look("01-ill");
+        shoot("01-ill");
         EXPECT_THAT(takeHostCalls(), Contains("logFlurryEvent"));
 
         for (const int eye : {0, 1}) {
@@ -80,21 +63,21 @@ TEST_P(BabyCare, EveryBabyIsCuredByTouchesAndPaysTwentyCoins) {
             dripInto(eye);
             play(1);
             EXPECT_TRUE(findAll("yangong.png")[eye]->worldBox().contains(the("yanyaoshui2.png")->worldBox().centre()));
-            look("02-drops");
+            shoot("02-drops");
             play(1.3F);
             EXPECT_TRUE(sees(part("youyan1")));
         }
         for (const char* snot : {"biti1.png", "biti2.png"}) {
             EXPECT_EQ(ticks(), 1);
             wipe(snot);
-            look("03-tissue");
+            shoot("03-tissue");
             play(1.6F);
             EXPECT_FALSE(sees(kTissue));
         }
         EXPECT_EQ(ticks(), 2);
 
         rubEveryMarker();
-        look("04-powder");
+        shoot("04-powder");
         play(1);
         EXPECT_EQ(ticks(), 2) << "the puff is still in the hand";
         letGo();
@@ -104,42 +87,42 @@ TEST_P(BabyCare, EveryBabyIsCuredByTouchesAndPaysTwentyCoins) {
         measure();
         EXPECT_GE(reading(), 100);
         play(0.4F);
-        look("05-fever");
+        shoot("05-fever");
         EXPECT_TRUE(sees(part("youyan4")));
         play(3.2F);
         EXPECT_EQ(ticks(), 4);
         EXPECT_FALSE(find<TemperaturePanel>());
-        EXPECT_FALSE(sees("next1_1.png"));
+        EXPECT_FALSE(sees(kNext));
 
         ASSERT_EQ(sees("suo.png"), number == 1) << "the patch is bought once, for every visit";
         if (number == 1) {
             buy(kPatch);
             EXPECT_EQ(coins::balance(), 0);
         }
-        use(kPatch, kMarker);
+        use(kPatch, kRing);
         play(0.4F);
-        look("06-patch");
-        EXPECT_TRUE(the(format("baobao%d.png", number))->worldBox().contains(the(kPatch)->position()));
+        shoot("06-patch");
+        EXPECT_TRUE(the(hers("baobao%d.png"))->worldBox().contains(the(kPatch)->position()));
         play(2);
         EXPECT_EQ(ticks(), 5);
-        EXPECT_FALSE(sees("skip1.png"));
+        EXPECT_FALSE(sees(kSkip));
 
         measure();
         EXPECT_THAT(reading(), testing::AllOf(testing::Ge(96), testing::Lt(98)));
         EXPECT_FALSE(sees("wenduxianshi2.png"));
         play(0.2F);
-        look("07-well");
-        EXPECT_EQ(leaveAndGetPaid("next1_1.png"), 20);
+        shoot("07-well");
+        EXPECT_EQ(leaveAndGetPaid(kNext), 20);
     }
 }
 
 TEST_P(BabyCare, ToolsThatMissCureNothingAndSkipPaysOnlyWhatWasUsed) {
-    visit();
+    admit();
     const Vec2 blanket = windowSize().at(0.2F, 0.3F);
     for (const char* name : {kDropper, kThermometer}) {
         const Vec2 home = the(name)->position();
         carry(pickUp(name), blanket);
-        look(name == kDropper ? "08-held" : "09-marker");
+        shoot(name == kDropper ? "08-held" : "09-marker");
         letGo();
         play(0.4F);
         EXPECT_EQ(the(name)->position(), home);
@@ -147,7 +130,7 @@ TEST_P(BabyCare, ToolsThatMissCureNothingAndSkipPaysOnlyWhatWasUsed) {
     for (const auto& [box, held] : {std::pair{kTissueBox, kTissue}, {kPowderBox, kPuff}}) {
         pickUp(box);
         carry(the(held), blanket);
-        look("10-rashes");
+        shoot("10-rashes");
         letGo();
         play(0.4F);
         EXPECT_FALSE(sees(held));
@@ -156,47 +139,35 @@ TEST_P(BabyCare, ToolsThatMissCureNothingAndSkipPaysOnlyWhatWasUsed) {
     drag(seenPointOf(the(kPatch)), blanket);
     play(0.4F);
     EXPECT_TRUE(find<KP_CoinsNotEnoughDialog>());
-    look("11-patch-for-sale");
+    shoot("11-patch-for-sale");
     EXPECT_EQ(ticks(), 0);
-    EXPECT_FALSE(sees(kMarker));
+    EXPECT_FALSE(sees(kRing));
 
-    visit();
+    admit();
     dripInto(0);
     play(2.3F);
     measure();
     play(3.8F);
-    EXPECT_EQ(leaveAndGetPaid("skip1.png"), 4);
+    EXPECT_EQ(leaveAndGetPaid(kSkip), 4);
 }
 
 TEST_P(BabyCare, TheNotebookAndTheHubInTheMiddleOfEveryEffectLeaveTheVisitFinishable) {
-    const std::function<void()> notebook = [this] {
-        openNotebook();
-        look("12-notebook");
-        closeNotebook();
-    };
-    const std::function<void()> hub = [this] {
-        tap("common/ui_gift.png");
-        waitFor<MiniGameMainPage>();
-        play(1);
-        tap(MiniGameUtil::getUICommonPath("guanbi1.png"));
-        waitFor<KP_BabyCareScene>();
-    };
-    for (const auto& interrupt : {notebook, hub}) {
-        visit(3, 100);
+    for (const bool byHub : {false, true}) {
+        admit(3, 100);
         if (sees("suo.png")) {
             buy(kPatch);
         }
         const std::function<void()> treatments[] = {
-            [this] { use(kPatch, kMarker); }, [this] { measure(); },   [this] { rubEveryMarker(), letGo(); },
+            [this] { use(kPatch, kRing); }, [this] { measure(); },   [this] { rubEveryMarker(), letGo(); },
             [this] { wipe("biti1.png"); },    [this] { dripInto(1); }, [this] { wipe("biti2.png"); },
             [this] { dripInto(0); },
         };
         for (const auto& treat : treatments) {
             treat();
-            interrupt();
+            byHub ? visitHub() : readNotebook();
             play(4);
         }
-        EXPECT_EQ(leaveAndGetPaid("next1_1.png"), 20);
+        EXPECT_EQ(leaveAndGetPaid(kNext), 20);
     }
 }
 
@@ -206,7 +177,7 @@ ON_EVERY_SCREEN(BabyCare);
 class BabyCareDetail : public BabyCare {};
 
 TEST_P(BabyCareDetail, APuffPutBackAtOnceStillEarnsItsTickAndCuredRashesGetNoMarker) {
-    visit();
+    admit();
     rubEveryMarker();
     letGo();
     play(0.35F);
@@ -216,7 +187,7 @@ TEST_P(BabyCareDetail, APuffPutBackAtOnceStillEarnsItsTickAndCuredRashesGetNoMar
 
     takeSounds();
     pickUp(kPowderBox);
-    EXPECT_FALSE(sees(kMarker));
+    EXPECT_FALSE(sees(kRing));
     play(4.1F);
     letGo();
     play(3);
@@ -224,13 +195,13 @@ TEST_P(BabyCareDetail, APuffPutBackAtOnceStillEarnsItsTickAndCuredRashesGetNoMar
 }
 
 TEST_P(BabyCareDetail, AToolAtWorkCannotBeTakenAndNoOtherBeginsMeanwhile) {
-    visit();
+    admit();
     measure();
     openNotebook();
     closeNotebook();
     const Node* thermometer = the("tiwenji2.png");
     const Vec2 onForehead = thermometer->position();
-    drag(thermometer->toWorld({140, 178}), {100, 300}, 5);
+    drag(thermometer->toWorld({140, 170}), {100, 300}, 5);
     EXPECT_EQ(thermometer->position(), onForehead);
 
     dripInto(0);
@@ -243,7 +214,7 @@ TEST_P(BabyCareDetail, AToolAtWorkCannotBeTakenAndNoOtherBeginsMeanwhile) {
 }
 
 TEST_P(BabyCareDetail, ASecondFingerStrandsNothing) {
-    visit();
+    admit();
     Node* thermometer = the(kThermometer);
     const Vec2 home = thermometer->position();
     carry(pickUp(kThermometer), {100, 300});
@@ -251,7 +222,7 @@ TEST_P(BabyCareDetail, ASecondFingerStrandsNothing) {
     letGo();
     play(0.4F);
     EXPECT_EQ(thermometer->position(), home);
-    EXPECT_FALSE(sees(kMarker));
+    EXPECT_FALSE(sees(kRing));
     closeNotebook();
 
     // A tissue let go while another tool works drops away, and leaves the room busy.
@@ -266,7 +237,7 @@ TEST_P(BabyCareDetail, ASecondFingerStrandsNothing) {
 }
 
 TEST_P(BabyCareDetail, AToolCaughtOnItsWayHomeStaysUnderTheFinger) {
-    visit();
+    admit();
     const Node* dropper = pickUp(kDropper);
     carry(dropper, {100, 400});
     letGo();
@@ -277,10 +248,10 @@ TEST_P(BabyCareDetail, AToolCaughtOnItsWayHomeStaysUnderTheFinger) {
 }
 
 TEST_P(BabyCareDetail, SkipHoldsTheReadOutUntilTheDialogIsClosed) {
-    visit();
+    admit();
     measure();
     const RefPtr panel = waitFor<TemperaturePanel>();
-    tap("skip1.png");
+    tap(kSkip);
     std::set<std::string> readings;
     for (int i = 0; i < 8; ++i) {
         play(0.5F);
@@ -303,7 +274,7 @@ TEST_P(BabyCareDetail, TheThirdDoorsIntroductionOpensTheRoom) {
 
 TEST_P(BabyCareDetail, EveryBabyCanCry) {
     for (int number = 1; number <= 4; ++number) {
-        visit(number);
+        admit(number);
         find<KP_BabyCareScene>()->playDaKuAnimation();
         play(0.35F);
         EXPECT_TRUE(sees(part("zuoyan2")) && sees(part("youyan2")) && sees(part("zui2")));

@@ -1,7 +1,7 @@
 #include "core/Coins.h"
 #include "hospital/KP_SelectLevelTipLayer.h"
 #include "rooms/delivery/KP_BornScene.h"
-#include "support/RoomTest.h"
+#include "support/WardTest.h"
 
 #include <algorithm>
 #include <set>
@@ -17,18 +17,12 @@ using testing::Not;
 
 namespace {
 
-constexpr auto kRing = "ys_ui_fg.png";
 constexpr auto kArrow = "ui_jt.png";
-constexpr auto kNext = "next1_1.png";
-constexpr auto kSkip = "skip1.png";
 constexpr float kSettleSeconds = 0.8F;
 
-class DeliveryTest : public RoomTest {
+class DeliveryTest : public WardTest {
   protected:
-    void admit(int number = 1, int coins = 0) {
-        patient = number;
-        enter("KP_BornScene", patient, coins);
-    }
+    DeliveryTest() : WardTest("KP_BornScene") {}
 
     void admitWithAllToolsBought() {
         driver();
@@ -36,10 +30,6 @@ class DeliveryTest : public RoomTest {
         settings().save("UNLOCK_BATHTOWEL_KEY", true);
         admit();
     }
-
-    std::string hers(const char* pattern) const { return format(pattern, patient); }
-    int ticks() { return static_cast<int>(findAll("duihao_2.png").size()); }
-    void shoot(const std::string& moment) { snap(format("delivery%d-%s", patient, moment.c_str())); }
 
     /// Where the tool in hand is asked for. The mask has no prompt but the mother's mouth.
     Vec2 targetOf(Tool step) {
@@ -107,22 +97,6 @@ class DeliveryTest : public RoomTest {
         play(kSettleSeconds);
         return followed;
     }
-
-    void readNotebook() {
-        openNotebook();
-        play(1);
-        closeNotebook();
-    }
-
-    void visitHub() {
-        tap("common/ui_gift.png");
-        playUntil([this] { return !find<KP_BornScene>(); });
-        play(2);
-        director().popScene();
-        waitFor<KP_BornScene>();
-    }
-
-    int patient = 1;
 };
 
 TEST_P(DeliveryTest, EveryPatientIsSeenThroughToTwentyCoins) {
@@ -173,9 +147,7 @@ TEST_P(DeliveryTest, SkippingEitherHalfPaysOnlyForWhatWasUsed) {
     apply(kDrip);
     awaitBaby(kSkip);
     apply(kForceps);
-    openNotebook();
-    shoot("notebook");
-    closeNotebook();
+    readNotebook();
     EXPECT_EQ(leaveAndGetPaid(kSkip), 2 + 1);
 
     admit();
@@ -309,9 +281,7 @@ TEST_P(DeliveryRulesTest, ASecondFingerOnTheNotebookStrandsNoTool) {
     admit();
     const Node* meter = pickUp("xueyayi.png");
     carry(meter, {20, 60});
-    const Vec2 book = the("jishib.png")->worldBox().centre();
-    down(book, 1);
-    up(book, 1);
+    tapWithOtherFinger("jishib.png");
     letGo();
     play(kSettleSeconds);
     EXPECT_EQ(meter->position(), Vec2{});
@@ -327,10 +297,20 @@ TEST_P(DeliveryRulesTest, ASecondFingerOnTheNotebookStrandsNoTool) {
     EXPECT_FALSE(canBeTaken(kMeter));
 }
 
-TEST_P(DeliveryRulesTest, PromptsOnTheBabyComeAndGoByNumber) {
+TEST_P(DeliveryRulesTest, PromptsComeAndGoByNameAndByNumber) {
     admit();
-    awaitBaby(kSkip);
     auto* room = find<KP_BornScene>();
+    room->showPrompt();
+    room->showThermometerPrompt();
+    room->showCardiogramPrompt();
+    room->showTonometerPrompt();
+    EXPECT_EQ(findAll(kRing).size(), 4U);
+    room->changePrompt();
+    room->changeThermometerPrompt();
+    room->changeCardiogramPrompt();
+    room->changeTonometerPrompt();
+
+    awaitBaby(kSkip);
     for (const int number : {1, 1, 2, 6, 7}) { // There is no stump yet for the sixth, and no seventh.
         room->showForcepPrompt(number);
     }

@@ -32,22 +32,13 @@ inline constexpr engine::Vec2 kTabletThermometerHome{0.53, 0.08};
 /// The tools that leave the tray. The two boxes stay, and hand out a tissue or a puff.
 inline constexpr std::array kDraggedTools{kEyeDrops, kThermometer, kFeverPatch};
 
-/// Bottom left corners in the body's space. The baby's right eye is on the left of the screen.
+/// Where the tools find each baby's face.
 struct FaceSpec {
-    engine::Vec2 rightEye;
-    engine::Vec2 leftEye;
-    engine::Vec2 mouth;
     float nostrils; ///< As a fraction of the body's height.
     float dropFall; ///< From the dropper's tip to the eye, in the dropper's space.
-    bool leftEyeByRightEdge = false;
 };
 
-inline constexpr std::array<FaceSpec, 4> kFaces{{
-    {{81, 455}, {317, 455}, {137, 389}, 0.705F, 88, true},
-    {{86, 462}, {214, 462}, {155, 383}, 0.69F, 80},
-    {{86, 462}, {214, 462}, {155, 383}, 0.69F, 77},
-    {{88, 468}, {216, 468}, {160, 388}, 0.69F, 68},
-}};
+inline constexpr std::array<FaceSpec, 4> kFaces{{{0.705F, 88}, {0.69F, 80}, {0.69F, 77}, {0.69F, 68}}};
 
 namespace tag {
 inline constexpr int kFirstDrop = 3013;
@@ -56,9 +47,6 @@ inline constexpr int kFirstGunk = 3030;
 inline constexpr int kTemperaturePanel = 3081;
 inline constexpr int kLock = 3090;
 } // namespace tag
-
-/// How long a tool takes to its target, or home.
-inline constexpr float kTravelSeconds = 0.3F;
 
 /// In degrees Fahrenheit: a fever of 100.0 to 102.9 until the patch has been on, and then 96.0 to 97.9.
 inline float measureTemperature(bool patchApplied) {

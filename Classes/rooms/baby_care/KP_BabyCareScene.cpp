@@ -18,19 +18,14 @@ constexpr TreatmentRoom::Lock kPatchLock{.tag = tag::kLock,
                                          .dialogZ = 20,
                                          .key = "unlock_plaster"};
 
-// In fractions of the body.
-constexpr std::array kNostrils{0.45F, 0.51F};
-constexpr std::array<Vec2, 2> kRashPlaces{{{0.4, 0.35}, {0.65, 0.45}}};
+constexpr std::array kNostrils{0.45F, 0.51F}; // In fractions of the body's width.
+constexpr int kSnotOpacity = 204;
 
 bool areGone(const std::array<KP_Element*, 2>& complaints) {
     return std::ranges::all_of(complaints, [](const KP_Element* complaint) { return complaint->opacity() == 0; });
 }
 
 } // namespace
-
-Scene* KP_BabyCareScene::scene() { return sceneFor(create()); }
-
-KP_BabyCareScene* KP_BabyCareScene::create() { return engine::create<KP_BabyCareScene>(); }
 
 KP_BabyCareScene::KP_BabyCareScene()
     : WardRoom({.analyticsEvent = "KP_BabyCareScene", .background = "dimian.jpg", .buttonGap = 0, .firstRow = 0.57F}) {}
@@ -44,17 +39,8 @@ void KP_BabyCareScene::furnish() {
 }
 
 void KP_BabyCareScene::initBody() {
-    body = addSprite(patientLayer, format("baobao%d.png", patientIndex), kSizeDevice.at(0.5F, 0.12F),
-                     {.anchor = anchor::kBottom, .z = 1});
-
-    const FaceSpec& face = faceSpec();
-    const Placement byCorner{.anchor = anchor::kBottomLeft, .z = 1};
-    rightEye = addSprite(body, babyPicture("youyan3"), face.rightEye, byCorner);
-    leftEye = addSprite(body, babyPicture("zouyan3"), face.leftEye, byCorner);
-    mouth = addSprite(body, babyPicture("zui3"), face.mouth, byCorner);
-    if (face.leftEyeByRightEdge) {
-        leftEye->setX(face.leftEye.x - leftEye->width());
-    }
+    body = place(patientLayer, engine::create<Baby>(patientIndex), kSizeDevice.at(0.5F, 0.12F),
+                 {.anchor = anchor::kBottom, .z = 1});
 }
 
 void KP_BabyCareScene::initTool() {
@@ -70,25 +56,20 @@ void KP_BabyCareScene::initTool() {
     }
 
     // The left half of the thermometer's picture is kept for its beam, and lies over the powder box.
-    const Size whole = tools[kThermometer]->size();
-    tools[kThermometer]->setRect({whole.width * 57 / 113, 0, whole.width * 56 / 113, whole.height});
+    setGrip(tools[kThermometer], 57.0F / 113, 0);
 
     toolsAddLockItem(tools[kFeverPatch], kPatchLock, tools[kFeverPatch]->size().centre());
     restoreTools();
 }
 
 void KP_BabyCareScene::initIll() {
+    rashes = body->addRashes(2, tag::kFirstRash);
     for (int i = 0; i < 2; ++i) {
         snots[i] = place(body, KP_Element::create(format("biti%d.png", i + 1)),
                          body->size().at(kNostrils[i], faceSpec().nostrils),
-                         {.anchor = anchor::kTopLeft, .z = 4, .opacity = 204});
+                         {.anchor = anchor::kTopLeft, .z = 4, .opacity = kSnotOpacity});
 
-        rashes[i] = place(body, KP_Element::create(babyPicture("feizi")),
-                          body->size().at(kRashPlaces[i].x, kRashPlaces[i].y), {.z = 2});
-        rashes[i]->setTag(tag::kFirstRash + i);
-        rashes[i]->setRotation(static_cast<float>(randomBelow(360)));
-
-        Sprite* eye = i == 0 ? rightEye : leftEye;
+        Sprite* eye = body->eyes()[i];
         gunks[i] = place(eye, KP_Element::create("yangong.png"), eye->size().centre(), {.z = 1});
         gunks[i]->setTag(tag::kFirstGunk + i);
     }
@@ -115,19 +96,9 @@ void KP_BabyCareScene::afterMovetooTarget(const Node* tool) {
 void KP_BabyCareScene::setAllToolsTouchEnableWithOut(bool enabled, VXTouchableSprite* except) {
     for (const auto step : kDraggedTools) {
         if (tools[step] != except) {
-            tools[step]->setTouchEnabled(enabled && !isLocked(tools[step]));
+            switchTool(tools[step], enabled && !isLocked(tools[step]));
         }
     }
-}
-
-void KP_BabyCareScene::suspendTools() {
-    // Another finger may hold a tool, which would be left hanging in the air.
-    for (const auto step : kDraggedTools) {
-        if (tools[step]->isDragging()) {
-            didEndMovingSprite(tools[step]);
-        }
-    }
-    WardRoom::suspendTools();
 }
 
 void KP_BabyCareScene::restoreTools() { setAllToolsTouchEnableWithOut(!notebookOpen, working); }

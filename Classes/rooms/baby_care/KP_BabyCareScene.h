@@ -1,7 +1,6 @@
 #pragma once
 
-#include "rooms/KP_Element.h"
-#include "rooms/TemperaturePanel.h"
+#include "rooms/Baby.h"
 #include "rooms/WardRoom.h"
 #include "rooms/baby_care/BabyCareRules.h"
 
@@ -9,8 +8,8 @@
 /// tools put her right, in any order.
 class KP_BabyCareScene final : public WardRoom {
   public:
-    static engine::Scene* scene();
-    static KP_BabyCareScene* create();
+    static engine::Scene* scene() { return sceneFor(create()); }
+    static KP_BabyCareScene* create() { return engine::create<KP_BabyCareScene>(); }
     KP_BabyCareScene();
 
     // The eye drops, the thermometer and the fever patch drag themselves.
@@ -49,7 +48,6 @@ class KP_BabyCareScene final : public WardRoom {
     void initIll();
     std::string hintPictureFor(const engine::Node* tool) const override;
     void setAllToolsTouchEnableWithOut(bool enabled, VXTouchableSprite* except) override;
-    void suspendTools() override;
     void restoreTools() override;
     void onToolBought(VXTouchableSprite* /*tool*/) override { restoreTools(); }
     void toNext(engine::Ref* sender) override;
@@ -61,10 +59,8 @@ class KP_BabyCareScene final : public WardRoom {
     baby_care::Step stepServedBy(const engine::Node* tool) const;
     const baby_care::FaceSpec& faceSpec() const { return baby_care::kFaces.at(patientIndex - 1); }
 
-    // The face (BabyCareFace.cpp)
+    // The face (KP_BabyCareSceneFace.cpp)
 
-    /// The name of one of this patient's pictures.
-    std::string babyPicture(const std::string& part) const;
     /// A blink ("zha yan").
     void playZhaYanAnimation(float seconds = 0);
     /// The sniffle of the snot ("biti").
@@ -80,7 +76,7 @@ class KP_BabyCareScene final : public WardRoom {
     void startBlinking();
     void stillFace();
 
-    // The dragged tools (BabyCareTools.cpp)
+    // The dragged tools (KP_BabyCareSceneTools.cpp)
 
     void moveEyeDrop(VXTouchableSprite* dropper);
     void moveThermometerSp(VXTouchableSprite* thermometer);
@@ -94,11 +90,9 @@ class KP_BabyCareScene final : public WardRoom {
     void dripFrom(VXTouchableSprite* dropper);
     /// Shows a drop ("di") as it begins to fall.
     static void delegentDiAnimation(engine::Node* drop) { drop->setVisible(true); }
-    KP_Element* gunkOn(const engine::Node* eye) const { return gunks[eye == rightEye ? 0 : 1]; }
-    void showTemperature();
-    void updateTemperature(float seconds);
+    KP_Element* gunkOn(const engine::Node* eye) const { return gunks[eye == body->eyes()[0] ? 0 : 1]; }
 
-    // The tissue and the puff (BabyCareRubbing.cpp)
+    // The tissue and the puff (KP_BabyCareSceneRubbing.cpp)
 
     Handheld takeInHand(const char* picture, const engine::Touch& touch, engine::Vec2 anchor);
     void takePuff(const engine::Touch& touch);
@@ -107,10 +101,11 @@ class KP_BabyCareScene final : public WardRoom {
     void wipeAt(engine::Vec2 onBody);
     void rubAt(engine::Vec2 onBody);
     engine::Action* discardTissue();
-    /// The end of the tissue, the puff or the temperature panel.
+    /// The end of the tissue, the puff or the temperature panel. Any other node is left alone.
     void removeSp(const engine::Node* node);
+    void putAway(Handheld& held);
 
-    // The blinking markers (BabyCarePrompts.cpp)
+    // The blinking markers (KP_BabyCareScenePrompts.cpp)
 
     void showThermometerPrompt();
     void changeThermometerPrompt();
@@ -118,10 +113,7 @@ class KP_BabyCareScene final : public WardRoom {
     /// Removes the marker of rash 1 or 2, or with 0 both.
     void changePrompt(int rash);
 
-    engine::Sprite* body = nullptr;
-    engine::Sprite* rightEye = nullptr;
-    engine::Sprite* leftEye = nullptr;
-    engine::Sprite* mouth = nullptr;
+    Baby* body = nullptr;
     engine::SoundId laughSound = 0;
 
     Pair gunks{};
@@ -136,5 +128,4 @@ class KP_BabyCareScene final : public WardRoom {
 
     engine::Sprite* foreheadMarker = nullptr;
     std::array<engine::Sprite*, 2> rashMarkers{};
-    TemperaturePanel* temperaturePanel = nullptr;
 };

@@ -45,7 +45,15 @@ inline constexpr std::array<ToolSpec, kStepCount> kTools{{
 }};
 // clang-format on
 
-/// How long a tool takes to its place, to its home, or on and off the tray.
-inline constexpr float kToolSeconds = 0.3F;
+namespace tag {
+inline constexpr int kClockHand = 1;
+inline constexpr int kClock = 100;
+inline constexpr int kTrace = 101;
+inline constexpr int kMidwifeHand = 1007;
+inline constexpr int kHeartMonitor = 2001;
+inline constexpr int kTemperaturePanel = 2002;
+inline constexpr int kStump = 2002;
+inline constexpr int kFirstRash = 2020;
+} // namespace tag
 
 } // namespace delivery

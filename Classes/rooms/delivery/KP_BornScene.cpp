@@ -34,11 +34,6 @@ constexpr float kClockSlideSeconds = 0.5F;
 
 Vec2 aboveTheScreen() { return kSizeDevice.at(0.5F, 1.5F); }
 
-/// Lets the tool be taken only by its top right part, which begins at these fractions of its size.
-void setGrip(VXTouchableSprite* tool, float across, float up) {
-    tool->setRect({tool->size().at(across, up), {tool->width() * (1 - across), tool->height() * (1 - up)}});
-}
-
 } // namespace
 
 KP_BornScene::KP_BornScene()
@@ -142,8 +137,10 @@ void KP_BornScene::initClock() {
     setAllToolsTouchEnableWithOut(false, nullptr);
 
     clock = addSprite(toolLayer, "hbnt_kx_clock_1.png", aboveTheScreen(), {.z = kBackdropZ});
+    clock->setTag(tag::kClock);
     clock->run(moveTo(kClockSlideSeconds, kSizeDevice.at(0.5F, 0.8F)));
     auto* hand = addSprite(clock, "hbnt_kx_clock_2.png", clock->size().centre(), {.z = 1});
+    hand->setTag(tag::kClockHand);
     hand->run(rotateBy(3, 720), [this] { babyAppear(); });
 }
 
@@ -165,12 +162,12 @@ void KP_BornScene::moveTool() {
         tool(step)->run(moveTo(kToolSeconds, kSizeDevice.at(step == kMask ? -0.8F : -0.5F, 0.2F)));
     }
     for (int step = kFirstBabyStep; step < kTowel; ++step) {
-        tool(step)->run(moveTo(kToolSeconds, homes.at(step)));
+        tool(step)->run(moveHome(tool(step)));
     }
-    tool(kTowel)->run(moveTo(kToolSeconds, homes.at(kTowel)), [this] { afterMoveInTool(); });
+    tool(kTowel)->run(moveHome(tool(kTowel)), [this] { afterMoveInTool(); });
 
-    for (Node* panel : std::initializer_list<Node*>{heartMonitor, temperaturePanel}) {
-        if (panel) {
+    for (const int readOut : {tag::kHeartMonitor, tag::kTemperaturePanel}) {
+        if (Node* panel = toolLayer->childWithTag(readOut)) {
             panel->run(moveTo(kToolSeconds, {-0.5F * kSizeDevice.width, panel->y()}));
         }
     }
@@ -183,7 +180,7 @@ void KP_BornScene::moveTool() {
 
 void KP_BornScene::afterMoveInTool() {
     phase = Phase::Baby;
-    unschedule(&KP_BornScene::updateTemperature);
+    freezeTemperature();
 }
 
 // Which tools can be taken
@@ -191,34 +188,26 @@ void KP_BornScene::afterMoveInTool() {
 bool KP_BornScene::canBeTaken(int step) const {
     const bool isItsTurn =
         step < kFirstBabyStep ? phase == Phase::Mother : step == kFirstBabyStep || isTicked(step - 1);
-    return isItsTurn && !notebookOpen && !isLocked(tool(step)) && toolStates.at(step) != ToolState::Placed;
-}
-
-void KP_BornScene::switchTool(int step, bool enabled) {
-    // A second finger can stop the room while the first holds a tool. The tool would never hear that finger lift.
-    if (!enabled && toolStates.at(step) == ToolState::Held) {
-        didEndMovingSprite(tool(step));
-    }
-    tool(step)->setTouchEnabled(enabled);
+    return isItsTurn && !notebookOpen && !isLocked(tool(step)) && !placedTools.test(step);
 }
 
 void KP_BornScene::setAllToolsTouchEnableWithOut(bool enabled, VXTouchableSprite* except) {
     for (int step = 0; step < kFirstBabyStep; ++step) {
         if (tool(step) != except) {
-            switchTool(step, enabled);
+            switchTool(tool(step), enabled);
         }
     }
 }
 
 void KP_BornScene::suspendTools() {
-    for (int step = 0; step < kStepCount; ++step) {
-        switchTool(step, false);
+    for (const auto& each : tools) {
+        switchTool(each, false);
     }
 }
 
 void KP_BornScene::restoreTools() {
     for (int step = 0; step < kStepCount; ++step) {
-        switchTool(step, canBeTaken(step));
+        switchTool(tool(step), canBeTaken(step));
     }
 }
 

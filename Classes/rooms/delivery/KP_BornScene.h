@@ -1,11 +1,12 @@
 #pragma once
 
+#include "rooms/Baby.h"
 #include "rooms/SeatedMother.h"
-#include "rooms/TemperaturePanel.h"
 #include "rooms/WardRoom.h"
 #include "rooms/delivery/DeliveryTools.h"
 #include "widgets/ProgressBar.h"
 
+#include <bitset>
 #include <map>
 
 /// The delivery room, behind door 2. Five tools look after the mother; then a clock turns, the baby is there, and five
@@ -46,8 +47,6 @@ class KP_BornScene final : public WardRoom {
     using Prompt = delivery::Prompt;
 
     enum class Phase { Mother, Interlude, Baby };
-    /// A tool is placed from the moment it hits its target, which is a little before its step is ticked.
-    enum class ToolState { Resting, Held, Placed };
 
     // Set-up, and the passage from mother to baby: KP_BornScene.cpp
 
@@ -67,7 +66,6 @@ class KP_BornScene final : public WardRoom {
 
     VXTouchableSprite* tool(int step) const { return tools.at(step); }
     bool canBeTaken(int step) const;
-    void switchTool(int step, bool enabled);
     void setAllToolsTouchEnableWithOut(bool enabled, VXTouchableSprite* except) override;
     void suspendTools() override;
     void restoreTools() override;
@@ -76,8 +74,6 @@ class KP_BornScene final : public WardRoom {
 
     // Mother and baby: KP_BornScenePatients.cpp
 
-    /// The name of a picture of this patient or her baby, from a pattern with her number as "%d".
-    std::string hers(const char* pattern) const { return engine::format(pattern, patientIndex); }
     void initBody();
     void initBabyBody();
     /// "Ill": the baby's rash.
@@ -107,6 +103,7 @@ class KP_BornScene final : public WardRoom {
     engine::Vec2 positionIn(const engine::Node* space, Tool step) const;
     /// The move of a tool to `offset` from the position of its target.
     engine::Action* moveBeside(const engine::Node* target, Tool step, engine::Vec2 offset) const;
+    static engine::Action* turning(engine::Action* move, float degrees);
     void snap(Tool step, engine::Action* motion);
     void moveTonometerSp();
     void moveCardiogramSp();
@@ -131,8 +128,6 @@ class KP_BornScene final : public WardRoom {
     void startHeartMonitor();
     /// "Xin dian": the heart monitor's beep.
     void scheduleXinDianSound(float seconds = 0);
-    void startTemperature();
-    void updateTemperature(float seconds);
     void tapeDrip();
     void scheduleDaKuSound(float seconds = 0);
 
@@ -142,7 +137,8 @@ class KP_BornScene final : public WardRoom {
     void wrapBaby();
 
     Phase phase = Phase::Mother;
-    std::array<ToolState, delivery::kStepCount> toolStates{};
+    /// A tool is placed from the moment it hits its target, which is a little before its step is ticked.
+    std::bitset<delivery::kStepCount> placedTools;
     std::array<engine::Node*, delivery::kStepCount> lowerHalves{};
     std::map<Prompt, engine::Sprite*> prompts;
 
@@ -155,17 +151,11 @@ class KP_BornScene final : public WardRoom {
     engine::Vec2 armPoint; // In the window: where the drip goes.
 
     engine::Node* babyContainer = nullptr;
-    engine::Sprite* baby = nullptr;
-    engine::Node* babyRightEye = nullptr;
-    engine::Node* babyLeftEye = nullptr;
-    engine::Sprite* babyMouth = nullptr;
-    std::vector<engine::Node*> rashes;
+    Baby* baby = nullptr;
     engine::Sprite* cord = nullptr;
     engine::Node* stump = nullptr; // What the cut leaves of the cord.
 
     engine::ProgressBar* pressureGauge = nullptr;
-    engine::Node* heartMonitor = nullptr;
-    TemperaturePanel* temperaturePanel = nullptr;
     engine::SoundId ecgSound = 0;
     engine::SoundId crySound = 0;
 };

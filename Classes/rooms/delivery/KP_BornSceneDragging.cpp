@@ -16,15 +16,12 @@ bool hits(const Node* target, const Rect& reach) { return target && target->boun
 
 Rect around(Vec2 centre, Size size) { return {centre - size.centre(), size}; }
 
-Action* turning(Action* move, float degrees) { return together(move, rotateTo(kToolSeconds, degrees)); }
-
 } // namespace
 
 std::string KP_BornScene::hintPictureFor(const Node* held) const { return kTools.at(stepOf(held)).hint; }
 
 void KP_BornScene::didStartMovingSprite(VXTouchableSprite* sprite) {
     const int step = stepOf(sprite);
-    toolStates.at(step) = ToolState::Held;
     sprite->stopAllActions();
     sprite->setScale(1);
     replaceIconPicture(sprite);
@@ -65,13 +62,12 @@ void KP_BornScene::didMoveSprite(VXTouchableSprite* sprite) {
 
 void KP_BornScene::didEndMovingSprite(VXTouchableSprite* sprite) {
     const int step = stepOf(sprite);
-    toolStates.at(step) = ToolState::Resting;
     putAwayHintAndPrompt(step);
     if (step == kThermometer) {
         sprite->setFrame(TemperaturePanel::kThermometerAtRest);
     }
     sprite->setScale(kTools.at(step).scaleOnMiss);
-    sprite->run(moveTo(kToolSeconds, homes.at(step)));
+    sprite->run(moveHome(sprite));
 }
 
 void KP_BornScene::putAwayHintAndPrompt(int step) {
@@ -89,9 +85,11 @@ Action* KP_BornScene::moveBeside(const Node* target, Tool step, Vec2 offset) con
     return moveTo(kToolSeconds, carry(target->position() + offset, target->parent(), tool(step)->parent()));
 }
 
+Action* KP_BornScene::turning(Action* move, float degrees) { return together(move, rotateTo(kToolSeconds, degrees)); }
+
 void KP_BornScene::snap(Tool step, Action* motion) {
     VXTouchableSprite* placed = tool(step);
-    toolStates.at(step) = ToolState::Placed;
+    placedTools.set(step);
     placed->setTouchEnabled(false);
     putAwayHintAndPrompt(step);
     placed->run(motion, [this, placed, step] {

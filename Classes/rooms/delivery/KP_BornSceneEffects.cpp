@@ -9,7 +9,6 @@ using namespace delivery;
 namespace {
 
 constexpr float kRestingPressure = 80;
-constexpr int kTemperaturePanelTag = 2002;
 
 // Among the children of the cord, the stump or a tool.
 constexpr int kBehind = -1;
@@ -22,6 +21,9 @@ void handTo(Node* parent, Node* node, int z) {
     node->setPosition(parent->toLocal(onScreen));
 }
 
+/// In degrees Fahrenheit. The mother is well: 97.0 to 98.0.
+float measureTemperature() { return static_cast<float>(randomBetween(970, 980)) / 10; }
+
 } // namespace
 
 void KP_BornScene::afterToolMove(Node* placed) {
@@ -31,7 +33,7 @@ void KP_BornScene::afterToolMove(Node* placed) {
     case kEcg:
         return startHeartMonitor();
     case kThermometer:
-        return startTemperature();
+        return showTemperature(measureTemperature(), tag::kTemperaturePanel);
     case kDrip:
         return tapeDrip();
     case kForceps:
@@ -59,6 +61,9 @@ void KP_BornScene::afterToolMove(Node* placed) {
 
 void KP_BornScene::afterMovetoTargetBookAnimation(Node* placed) {
     const int step = stepOf(placed);
+    if (step < 0) {
+        return;
+    }
     if (step >= kFirstBabyStep && step < kTowel) {
         setToolStatus(true, tool(step + 1));
     }
@@ -99,11 +104,13 @@ void KP_BornScene::updateBloodPressurePercent(float /*seconds*/) {
 
 void KP_BornScene::startHeartMonitor() {
     tool(kEcg)->setScale(0.8F);
-    heartMonitor = addSprite(toolLayer, "xindiantu1.png", kSizeDevice.at(-0.2F, 0.5F), {.z = 10, .scale = 0.8F});
+    auto* heartMonitor = addSprite(toolLayer, "xindiantu1.png", kSizeDevice.at(-0.2F, 0.5F), {.z = 10, .scale = 0.8F});
+    heartMonitor->setTag(tag::kHeartMonitor);
     heartMonitor->run(moveTo(0.1F, kSizeDevice.at(0.15F, 0.5F)));
 
     auto* trace = addSprite(heartMonitor, "xindiantu2.png", heartMonitor->size().at(0.22F, 0.65F),
                             {.anchor = anchor::kLeft, .z = 2});
+    trace->setTag(tag::kTrace);
     trace->setTextureRect({0, 0, trace->width() / 20, trace->height()});
     trace->run(forever(drawTrace("xindiantu2.png"), drawTrace("xindiantu3.png")));
 
@@ -112,14 +119,6 @@ void KP_BornScene::startHeartMonitor() {
 }
 
 void KP_BornScene::scheduleXinDianSound(float /*seconds*/) { ecgSound = audio().playEffect("xindiantu.mp3"); }
-
-void KP_BornScene::startTemperature() {
-    const float fahrenheit = 97 + static_cast<float>(randomBelow(11)) / 10;
-    temperaturePanel = TemperaturePanel::slideInto(toolLayer, kTemperaturePanelTag, fahrenheit);
-    schedule(&KP_BornScene::updateTemperature, TemperaturePanel::kUpdateInterval);
-}
-
-void KP_BornScene::updateTemperature(float /*seconds*/) { temperaturePanel->updateReading(); }
 
 void KP_BornScene::tapeDrip() {
     auto* tape = addSprite(toolLayer, "diaoping3.png", kSizeDevice.at(1.2F, 0.5F), {.z = 5});
@@ -144,6 +143,7 @@ void KP_BornScene::cutCord() {
     lowerHalves[kScissors]->run(rotateTo(kToolSeconds, 90));
 
     stump = addSprite(baby, "qidai_2.png", cord->position(), {.anchor = anchor::kTopRight, .z = 2});
+    stump->setTag(tag::kStump);
     handTo(stump, tool(kForceps), kInFront);
     handTo(stump, lowerHalves[kForceps], kBehind);
 
@@ -166,10 +166,10 @@ void KP_BornScene::afterCutNavel() {
 }
 
 void KP_BornScene::wrapBaby() {
-    baby->setTexture(textures().get(hers("baobao%d_1.png")));
+    baby->setTexture(textures().get(baby->pictureOf("1")));
     tool(kTowel)->setZOrder(4);
-    std::vector<Node*> covered = rashes;
-    covered.insert(covered.end(), {tool(kTowel), tool(kGauze), stump});
+    const std::array<Node*, 5> covered{tool(kTowel), tool(kGauze), stump, baby->childWithTag(tag::kFirstRash),
+                                       baby->childWithTag(tag::kFirstRash + 1)};
     for (Node* node : covered) {
         node->run(fadeOut(0.3F));
     }

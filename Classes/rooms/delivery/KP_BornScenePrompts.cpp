@@ -10,7 +10,6 @@ using namespace delivery;
 
 namespace {
 
-constexpr auto kRing = "ys_ui_fg.png";
 constexpr auto kArrow = "ui_jt.png";
 
 struct PromptLook {
@@ -18,14 +17,14 @@ struct PromptLook {
     const char* picture;
     float degrees;
     Vec2 anchor;
-    int z = 30;
+    int z = WardRoom::kPromptZ;
 };
 
 constexpr std::array<PromptLook, 10> kLooks{{
-    {Prompt::Drip, kRing, 180, anchor::kBottomLeft},
-    {Prompt::Thermometer, kRing, 180, anchor::kBottomLeft},
-    {Prompt::Ecg, kRing, 180, anchor::kBottomLeft},
-    {Prompt::Meter, kRing, 180, anchor::kBottom},
+    {Prompt::Drip, WardRoom::kRing, 180, anchor::kBottomLeft},
+    {Prompt::Thermometer, WardRoom::kRing, 180, anchor::kBottomLeft},
+    {Prompt::Ecg, WardRoom::kRing, 180, anchor::kBottomLeft},
+    {Prompt::Meter, WardRoom::kRing, 180, anchor::kBottom},
     {Prompt::Forceps, kArrow, 180, anchor::kBottom},
     {Prompt::SecondForceps, kArrow, 0, anchor::kBottom, 35},
     {Prompt::Scissors, kArrow, 200, anchor::kCentre},
@@ -79,10 +78,7 @@ void KP_BornScene::show(Prompt prompt) {
     }
     const PromptLook& look = *std::ranges::find(kLooks, prompt, &PromptLook::prompt);
     const auto [parent, position] = spotOf(prompt, pictureSize(look.picture));
-    auto* mark = addSprite(parent, look.picture, position, {.anchor = look.anchor, .z = look.z, .opacity = 0});
-    mark->setRotation(look.degrees);
-    mark->run(promptBlink());
-    prompts[prompt] = mark;
+    prompts[prompt] = addPrompt(parent, look.picture, position, look.degrees, look.anchor, look.z);
 }
 
 void KP_BornScene::hide(Prompt prompt) { dismiss(prompts[prompt]); }

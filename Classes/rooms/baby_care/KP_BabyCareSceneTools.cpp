@@ -53,18 +53,18 @@ void KP_BabyCareScene::didEndMovingSprite(VXTouchableSprite* tool) {
         updateLook();
         tool->setFrame(TemperaturePanel::kThermometerAtRest);
     }
-    tool->run(moveTo(kTravelSeconds, homeOf(tool)));
+    tool->run(moveHome(tool));
 }
 
 void KP_BabyCareScene::moveEyeDrop(VXTouchableSprite* dropper) {
     const Vec2 tip = carry(dropper->position(), toolLayer, body);
-    for (const Sprite* eye : {rightEye, leftEye}) {
+    for (const Sprite* eye : body->eyes()) {
         if (gunkOn(eye)->getShow() && eye->boundingBox().contains(tip)) {
             stopLookAnimation();
             gunkOn(eye)->setShow(false);
             beginWork(dropper);
             const Vec2 overEye = carry(eye->size().at(0.5F, 1), eye, toolLayer);
-            dropper->run(together(rotateTo(kTravelSeconds, -180), moveTo(kTravelSeconds, overEye)),
+            dropper->run(together(rotateTo(kToolSeconds, -180), moveTo(kToolSeconds, overEye)),
                          [=, this] { afterMoveTool(dropper, eye); });
             return;
         }
@@ -78,7 +78,7 @@ void KP_BabyCareScene::moveThermometerSp(VXTouchableSprite* thermometer) {
     }
     beginWork(thermometer);
     const Vec2 aim = foreheadMarker->position() - foreheadMarker->size().at(0.2F, 0.5F);
-    thermometer->run(moveTo(kTravelSeconds, carry(aim, body, toolLayer)), [=, this] { afterMoveTool(thermometer); });
+    thermometer->run(moveTo(kToolSeconds, carry(aim, body, toolLayer)), [=, this] { afterMoveTool(thermometer); });
     changeThermometerPrompt();
 }
 
@@ -88,7 +88,7 @@ void KP_BabyCareScene::movePlasterSp(VXTouchableSprite* patch) {
     }
     beginWork(patch);
     patchApplied = true;
-    patch->run(moveTo(kTravelSeconds, carry(foreheadMarker->position(), body, toolLayer)), wait(kCoolingSeconds),
+    patch->run(moveTo(kToolSeconds, carry(foreheadMarker->position(), body, toolLayer)), wait(kCoolingSeconds),
                [=, this] { afterMoveTool(patch); });
     changeThermometerPrompt();
 }
@@ -105,10 +105,10 @@ void KP_BabyCareScene::afterMoveTool(VXTouchableSprite* tool, const Node* eye) {
         gunkOn(eye)->run(wait(0.5F), fadeOut(1));
         stay = kDrippingSeconds;
     } else if (tool == tools[kThermometer]) {
-        showTemperature();
+        showTemperature(measureTemperature(patchApplied), tag::kTemperaturePanel);
         stay = kMeasuringSeconds;
     }
-    tool->run(wait(stay), together(moveTo(kTravelSeconds, homeOf(tool)), rotateTo(kTravelSeconds, 0)),
+    tool->run(wait(stay), together(moveHome(tool), rotateTo(kToolSeconds, 0)),
               [=, this] { afterToolMovetoTarget(tool); });
 }
 
@@ -140,10 +140,3 @@ void KP_BabyCareScene::dripFrom(VXTouchableSprite* dropper) {
             moveBy(0.3F, {0, faceSpec().dropFall}), fadeOut(0.3F));
     }
 }
-
-void KP_BabyCareScene::showTemperature() {
-    temperaturePanel = TemperaturePanel::slideInto(toolLayer, tag::kTemperaturePanel, measureTemperature(patchApplied));
-    schedule(&KP_BabyCareScene::updateTemperature, TemperaturePanel::kUpdateInterval);
-}
-
-void KP_BabyCareScene::updateTemperature(float /*seconds*/) { temperaturePanel->updateReading(); }

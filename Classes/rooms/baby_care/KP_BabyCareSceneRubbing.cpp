@@ -63,7 +63,7 @@ void KP_BabyCareScene::onTouchEnded(const Touch& touch) {
     }
     if (puff.finger == touch.id) {
         puff.finger.reset();
-        puff.sprite->run(moveTo(kTravelSeconds, homes[kPowder]), [this] { removeSp(puff.sprite); });
+        puff.sprite->run(moveHome(tools[kPowder]), [this] { removeSp(puff.sprite); });
         updateLook();
         changePrompt(0);
     }
@@ -114,8 +114,7 @@ void KP_BabyCareScene::rubAt(Vec2 onBody) {
         if (rash->getShow() && rash->boundingBox().contains(onBody)) {
             rash->setShow(false);
             changePrompt(i + 1);
-            // A quick hand has the puff back in its box before the rash has faded, and has earned the tick all the
-            // same.
+            // A quick hand has the puff back before the rash has faded, and has earned the tick all the same.
             rash->run(fadeOut(0.8F), [this] {
                 if (!puff.sprite) {
                     afterMovetooTarget(tools[kPowder]);
@@ -127,24 +126,26 @@ void KP_BabyCareScene::rubAt(Vec2 onBody) {
 
 Action* KP_BabyCareScene::discardTissue() {
     const Vec2 outOfSight{tissue.sprite->x(), -0.3F * kSizeDevice.height};
-    return sequence(moveTo(kTravelSeconds, outOfSight), [this] { removeSp(tissue.sprite); });
+    return sequence(moveTo(kToolSeconds, outOfSight), [this] { removeSp(tissue.sprite); });
 }
 
 void KP_BabyCareScene::removeSp(const Node* node) {
     if (node == temperaturePanel) {
-        unschedule(&KP_BabyCareScene::updateTemperature);
+        freezeTemperature();
         dismiss(temperaturePanel);
-        return;
-    }
-    removeIconPicture();
-    afterMovetooTarget(node);
-    if (node == working) {
-        working = nullptr;
-    }
-    if (node == tissue.sprite) {
-        dismiss(tissue.sprite);
-    } else {
-        dismiss(puff.sprite);
+    } else if (node == tissue.sprite) {
+        if (node == working) {
+            working = nullptr;
+        }
+        putAway(tissue);
+    } else if (node == puff.sprite) {
+        putAway(puff);
         tools[kPowder]->setFrame(kTools[kPowder].picture);
     }
+}
+
+void KP_BabyCareScene::putAway(Handheld& held) {
+    removeIconPicture();
+    afterMovetooTarget(held.sprite);
+    dismiss(held.sprite);
 }

@@ -5,32 +5,22 @@
 
 using namespace engine;
 
-namespace {
-
-Sprite* addMarker(Node* body, Vec2 position) {
-    auto* marker = addSprite(body, "ys_ui_fg.png", position, {.z = 30, .opacity = 0});
-    marker->run(promptBlink());
-    return marker;
-}
-
-} // namespace
-
 void KP_BabyCareScene::showThermometerPrompt() {
     if (foreheadMarker) {
         return;
     }
     // Reckoned from the body's place on the screen but used in its own space, so it shifts a little between screens.
     const Vec2 offset = PXUtilities::isIpadShow() ? Vec2{-0.47, 450.0 / 671} : Vec2{-0.3, 470.0 / 671};
-    foreheadMarker = addMarker(body, body->position() + body->size().at(offset.x, offset.y));
-    foreheadMarker->setRotation(180);
+    foreheadMarker = addPrompt(body, kRing, body->position() + body->size().at(offset.x, offset.y), 180);
 }
 
 void KP_BabyCareScene::changeThermometerPrompt() { dismiss(foreheadMarker); }
 
 void KP_BabyCareScene::showPrompt() {
+    // A cured rash gets none: there is nothing left for it to point at.
     for (int i = 0; i < 2; ++i) {
         if (rashes[i]->getShow() && !rashMarkers[i]) {
-            rashMarkers[i] = addMarker(body, rashes[i]->position());
+            rashMarkers[i] = addPrompt(body, kRing, rashes[i]->position(), 0);
         }
     }
 }

@@ -1,5 +1,4 @@
-// The baby's expressions. In the pictures' names "youyan" is the right eye, "zouyan" or "zuoyan" the left, and "zui"
-// the mouth.
+// The baby's expressions, and the laugh that goes with them.
 #include "rooms/baby_care/KP_BabyCareScene.h"
 
 using namespace engine;
@@ -16,10 +15,6 @@ Action* sniffle() {
 
 } // namespace
 
-std::string KP_BabyCareScene::babyPicture(const std::string& part) const {
-    return format("baobao%d_%s.png", patientIndex, part.c_str());
-}
-
 void KP_BabyCareScene::playBitiAnimation() {
     for (KP_Element* snot : snots) {
         snot->stopAllActions();
@@ -29,8 +24,7 @@ void KP_BabyCareScene::playBitiAnimation() {
 }
 
 void KP_BabyCareScene::playZhaYanAnimation(float /*seconds*/) {
-    rightEye->run(animate(0.3F, {babyPicture("youyan3"), babyPicture("youyan4"), babyPicture("youyan3")}));
-    leftEye->run(animate(0.3F, {babyPicture("zouyan3"), babyPicture("zouyan4"), babyPicture("zouyan3")}));
+    body->blink();
 }
 
 void KP_BabyCareScene::startBlinking() {
@@ -39,23 +33,19 @@ void KP_BabyCareScene::startBlinking() {
 }
 
 void KP_BabyCareScene::stillFace() {
-    for (Sprite* part : {rightEye, leftEye, mouth}) {
-        part->stopAllActions();
-    }
+    body->holdFaceStill();
     unschedule(&KP_BabyCareScene::playZhaYanAnimation);
     audio().stopEffect(laughSound);
 }
 
 void KP_BabyCareScene::playSmile(bool loop) {
     stillFace();
-    rightEye->setFrame(babyPicture("youyan1"));
-    leftEye->setFrame(babyPicture("zouyan1"));
-    mouth->setFrame(babyPicture("zui1"));
+    body->look(Baby::Eyes::Smiling, Baby::Mouth::Laughing);
     scheduleSmileSound();
     if (loop) {
         schedule(&KP_BabyCareScene::scheduleSmileSound, kLaughInterval);
     } else {
-        mouth->run(wait(kSmileSeconds), [this] { updateLook(); });
+        body->mouth()->run(wait(kSmileSeconds), [this] { updateLook(); });
     }
 }
 
@@ -64,16 +54,12 @@ void KP_BabyCareScene::scheduleSmileSound(float /*seconds*/) { laughSound = audi
 void KP_BabyCareScene::playBiYan() {
     stillFace();
     unschedule(&KP_BabyCareScene::scheduleSmileSound);
-    rightEye->setFrame(babyPicture("youyan4"));
-    leftEye->setFrame(babyPicture("zouyan4"));
-    mouth->setFrame(babyPicture("zui3"));
+    body->look(Baby::Eyes::Shut, Baby::Mouth::Resting);
 }
 
 void KP_BabyCareScene::stopLookAnimation() {
     stillFace();
-    rightEye->setFrame(babyPicture("youyan3"));
-    leftEye->setFrame(babyPicture("zouyan3"));
-    mouth->setFrame(babyPicture("zui3"));
+    body->look(Baby::Eyes::Open, Baby::Mouth::Resting);
 }
 
 void KP_BabyCareScene::updateLook() {
@@ -84,7 +70,6 @@ void KP_BabyCareScene::updateLook() {
 
 void KP_BabyCareScene::playDaKuAnimation() {
     stillFace();
-    rightEye->run(forever(animate(0.2F, {babyPicture("youyan2_1"), babyPicture("youyan2")})));
-    leftEye->run(forever(animate(0.2F, {babyPicture("zuoyan2_1"), babyPicture("zuoyan2")})));
-    mouth->run(forever(animate(0.3F, {babyPicture("zui1"), babyPicture("zui2")})));
+    body->weep("zuoyan");
+    body->mouth()->run(forever(animate(0.3F, {body->pictureOf("zui1"), body->pictureOf("zui2")})));
 }
