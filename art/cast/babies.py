@@ -17,61 +17,59 @@ MOUTH_Y = 252
 LASH = blend(INK, PUPIL, 0.65)  # Darker than the ink, to show on every skin.
 TEAR = Tone("#C9ECFF", SKY.light)
 
-SKULL = "M200 16C290 16 344 76 346 156C347 176 352 192 350 212C344 280 276 310 200 310C124 310 56 280 50 212" \
-        "C48 192 53 176 54 156C56 76 110 16 200 16z"
+SKULL = "M200 9C290 9 344 72 346 156C347 176 352 192 350 212C344 280 276 310 200 310C124 310 56 280 50 212" \
+        "C48 192 53 176 54 156C56 72 110 9 200 9z"
 
 
-# Hair. Each style answers what lies behind the head and what lies on it, and leaves the forehead bare for the fever patch.
+# Hair. Each style answers what lies behind the head and what lies on it. The forehead is bare almost to the crown: the
+# thermometer and the fever patch land 86 below the top of the picture on a short screen, but only 31 on the tallest.
+
+CROWN = "M52 156C40 60 104 3 200 3C296 3 360 60 348 156"  # From ear to ear; a hairline leads back.
 
 
 def swept_hair(hair):
-    cap = ("M53 150C42 62 108 9 200 9C292 9 358 62 347 150C334 132 326 112 322 90C300 84 276 70 262 50"
-           "C250 68 226 78 200 78C210 70 215 62 216 52C186 80 132 92 84 88C78 112 68 134 53 150z")
-    clasp = merged([circle(*polar(312, 72, 14, angle), 10) for angle in range(0, 360, 72)], SNOW, shade=(1, 2), ink=3)
-    gloss = line("M104 56Q130 32 168 26", pale(hair.light, 0.35), 7)
-    return [], [solid(cap, hair, shade=(4, 7)), gloss, clasp, inked(circle(312, 72, 7), SUN.light, 3)]
+    cap = (CROWN + "C336 138 330 118 328 98C310 92 298 82 290 68L284 80C266 52 240 36 214 20"
+           "C190 28 166 40 150 68L146 54C132 78 106 94 74 100C72 120 64 140 52 156z")
+    clasp = merged([circle(*polar(314, 70, 14, angle), 10) for angle in range(0, 360, 72)], SNOW, shade=(1, 2), ink=3)
+    gloss = line("M92 64Q112 36 146 23", pale(hair.light, 0.35), 7)
+    return [], [solid(cap, hair, shade=(4, 7)), gloss, clasp, inked(circle(314, 70, 7), SUN.light, 3)]
 
 
-def golden_quiff(hair):
-    cap = ("M60 122C66 54 122 10 200 10C278 10 334 54 340 122C326 108 318 94 314 78C300 78 286 70 278 56C264 62 246 58 238 48"
-           "C244 78 222 98 196 94C174 90 170 66 186 60C186 72 200 76 206 66C212 54 196 42 178 46C164 60 140 64 124 56"
-           "C116 70 102 78 86 78C82 94 74 108 60 122z")
+def golden_curls(hair):
+    cap = (CROWN + "C336 144 330 128 332 110C316 108 308 96 310 80C292 80 280 68 280 50C262 52 246 44 240 28"
+           "C226 34 208 32 198 22C186 30 170 32 158 28C156 46 140 56 122 54C120 72 108 82 90 82"
+           "C92 98 84 108 68 110C70 128 64 144 52 156z")
+    ringlets = both_sides(MIDDLE, line("M74 92q-4 -12 6 -18M132 38q2 -12 14 -14", hair.dark, 3))
     loop = solid("M0 0C-12 -26 -42 -28 -42 -2C-42 24 -14 22 0 0z", SKY, line("M-8 -1l-14 -3", SKY.dark, 3), shade=(0, 5))
-    bow = at(98, 56, both_sides(0, loop), solid(circle(0, 0, 10), SKY, shade=(2, 3)), turn=-38)
-    return [], [solid(cap, hair, shade=(4, 6)), shine("M160 28Q196 18 236 26", 6, 0.6), bow]
+    bow = at(308, 54, both_sides(0, loop), solid(circle(0, 0, 10), SKY, shade=(2, 3)), turn=40)
+    return [], [solid(cap, hair, ringlets, shade=(4, 6)), shine("M96 58Q106 44 118 38", 5, 0.6), bow]
 
 
 def curly_puffs(hair):
     gloss = pale(hair.light, 0.28)
 
     def ringlet(x, y):
-        return line(arc(x, y, 8, -110, 70), gloss, 3)
+        return line(arc(x, y, 7, -110, 70), gloss, 3)
 
-    puff = [circle(66, 52, 30)] + [circle(*polar(66, 52, 29, angle), 15) for angle in range(0, 360, 45)]
-    behind = both_sides(MIDDLE, merged(puff, hair, ringlet(52, 40), ringlet(76, 30), ringlet(44, 66), shade=(0, 5)))
-    places = [polar(MIDDLE, 170, 138, angle) for angle in range(-72, 73, 12)]
-    rolls = [circle(x, y, 25 - abs(x - MIDDLE) / 20) for x, y in places]
-    curls = merged(rolls, hair, [ringlet(*p) for p in places[1::2]], shade=(2, 5))
-    return behind, [curls, both_sides(MIDDLE, limb("M72 80Q80 58 100 50", SUN, 10, 3))]
+    puff = [circle(62, 50, 30)] + [circle(*polar(62, 50, 29, angle), 15) for angle in range(0, 360, 45)]
+    behind = both_sides(MIDDLE, merged(puff, hair, ringlet(48, 38), ringlet(72, 28), ringlet(40, 64), shade=(0, 5)))
+    curls = [(*polar(MIDDLE, 162, 145 - abs(angle) / 8, angle), 12 + abs(angle) / 8) for angle in range(-80, 81, 8)]
+    rolls = merged([circle(*curl) for curl in curls], hair, [ringlet(x, y) for x, y, _ in curls[::2]], shade=(2, 5))
+    return behind, [rolls, both_sides(MIDDLE, limb("M64 80Q74 56 94 46", SUN, 10, 3))]
 
 
 def straight_fringe(hair):
-    cap = ("M50 166C36 70 102 10 200 10C298 10 364 70 350 166C336 148 328 120 324 92Q300 80 272 76L264 54L256 73"
-           "Q222 68 186 69L180 48L170 70Q116 74 76 92C72 120 64 148 50 166z")
+    cap = (CROWN + "L347 170C334 150 326 120 322 88Q306 66 282 54L276 38L266 46Q246 36 226 32L222 20L214 30"
+           "Q186 27 160 36L152 26L148 40Q104 54 78 88C74 120 66 150 53 170z")
     tuft = solid("M304 62C306 30 334 16 358 24C348 28 346 34 346 38C362 34 378 44 380 60C370 54 364 56 360 58C368 68 366 82 358 90"
                  "C352 74 336 72 322 78z", hair, shade=(0, 5))
-    gloss = line("M98 58Q122 36 156 29M174 26h12", pale(hair.light, 0.3), 7)
-    clasps = both_sides(MIDDLE, at(82, 66, gold_star(0, 0, 19), turn=-20))
+    gloss = line("M106 44Q120 31 138 24", pale(hair.light, 0.3), 6)
+    clasps = both_sides(MIDDLE, at(82, 64, gold_star(0, 0, 19), turn=-20))
     return both_sides(MIDDLE, tuft), [solid(cap, hair, shade=(4, 6)), gloss, clasps]
 
 
 def blossom(x, y, radius):
     return blob(*(polar(x, y, radius * (0.62 if i % 3 == 0 else 1), 24 * i + 36) for i in range(15)))
-
-
-def moon(x, y, radius):
-    r = radius
-    return f"M{x} {y - r}a{r} {r} 0 1 0 {r} {1.2 * r}a{0.75 * r} {0.75 * r} 0 0 1 {-r} {-1.2 * r}z"
 
 
 class Baby(NamedTuple):
@@ -91,9 +89,9 @@ class Baby(NamedTuple):
 
 BABIES = {
     1: Baby(SKINS[1], tone_of("#8A4B38"), "#9A5B32", swept_hair, ROSE, heart, 1, (81, 455), (216, 455), (137, 389), nose_y=191),
-    2: Baby(SKINS[0], Tone("#FFD766", "#EDAE3F"), SKY.dark, golden_quiff, SKY, star, 0, (86, 462), (214, 462), (155, 383)),
+    2: Baby(SKINS[0], Tone("#FFD766", "#EDAE3F"), SKY.dark, golden_curls, SKY, star, 0, (86, 462), (214, 462), (155, 383)),
     3: Baby(SKINS[3], Tone("#3A2A35", "#271B25"), "#5E3620", curly_puffs, SUN, blossom, 2, (86, 462), (214, 462), (155, 383)),
-    4: Baby(SKINS[2], Tone("#45344A", "#2F2234"), "#45A866", straight_fringe, MINT, moon, 0, (88, 468), (216, 468), (160, 388)),
+    4: Baby(SKINS[2], Tone("#45344A", "#2F2234"), "#45A866", straight_fringe, MINT, crescent, 0, (88, 468), (216, 468), (160, 388)),
 }
 
 

@@ -1,8 +1,10 @@
 """Pieces of backgrounds. They are pale and have no ink, so that what can be touched stands out."""
 
-from .paint import at, clip, flat, glow, line, merged
-from .palette import LEAF, SNOW, SUN, WHITE, WOOD, pale
+from .paint import at, clip, flat, glow, inked, line, merged
+from .palette import CORAL, INK, LEAF, MINT, ROSE, SKY, SNOW, SUN, WHITE, WOOD, pale
 from .shapes import box, circle, polar, polygon
+
+FLAG_TONES = (ROSE, SUN, MINT, SKY, CORAL)
 
 
 def cloud(x, y, width, tone=SNOW, ink=0):
@@ -38,6 +40,17 @@ def tree(x, y, height, tone=pale(LEAF, 0.2)):
 def flower(x, y, radius, colour=WHITE):
     petals = "".join(circle(*polar(x, y, 0.6 * radius, angle), 0.42 * radius) for angle in range(0, 360, 72))
     return [flat(petals, colour), flat(circle(x, y, 0.34 * radius), SUN.light)]
+
+
+def bunting(left, right, y, sag, count, ink=0):
+    """A string of little flags that hangs from the height y at both ends."""
+    flags = []
+    for i in range(count):
+        along = (i + 0.5) / count
+        shape, colour = polygon((-17, 0), (17, 0), (0, 38), rounding=4), FLAG_TONES[i % len(FLAG_TONES)].light
+        flag = inked(shape, colour, ink) if ink else flat(shape, pale(colour, 0.25))
+        flags.append(at(left + along * (right - left), y + 4 * sag * along * (1 - along), flag, turn=(0.5 - along) * sag * 1.3))
+    return [line(f"M{left} {y}Q{(left + right) / 2} {y + 2 * sag} {right} {y}", INK if ink else WHITE, 3), flags]
 
 
 def stripes(x, y, width, height, colour, period=80):

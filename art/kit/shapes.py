@@ -82,6 +82,11 @@ def drop(x, y, radius):
     )
 
 
+def crescent(x, y, radius):
+    r = radius
+    return f"M{x:g} {y - r:g}a{r:g} {r:g} 0 1 0 {r:g} {r:g}a{0.76 * r:g} {0.76 * r:g} 0 0 1 {-r:g} {-r:g}z"
+
+
 def cross(x, y, radius):
     """The hospital's sign, with soft corners."""
     r, w = radius, radius * 0.38

@@ -2,8 +2,8 @@
 
 from cast.babies import BABIES, HEAD_CENTRE, TEAR, baby_head, eye_gunk, rash, snot, whole_baby
 from kit import *
-from rooms.parts import hint, hint_arrow, step_icon, tool_for_sale
-from rooms.thermometer import beam, thermometer
+from rooms.parts import hint_arrow, step_icon, tool_for_sale
+from rooms.thermometer import beam, thermometer, ward_hint
 
 BOX = (150, 170)  # The tissue box and the powder box: they answer a touch anywhere on this.
 FLUFF = Tone("#FFF0F5", "#FFC6DA")
@@ -86,28 +86,23 @@ def face_with(x, y, scale, *complaints, mood="calm"):
     return [baby_head(MODEL, x, y, scale, mood), at(x, y, at(-HEAD_CENTRE[0], -HEAD_CENTRE[1], complaints), scale=scale)]
 
 
-def small_hint(name, *drawing, tone=SKY):
-    """A full-sized one would cover the baby's cheek, and the thermometer at her forehead."""
-    return hint(name, *drawing, tone=tone, size=(166, 142))
-
-
 def hints():
     gunk = eye_gunk(136, 168), eye_gunk(264, 168)
     dropping = at(-40, -34, eye_drops(), turn=118, scale=0.42), droplet(-2, 2, 6)
-    yield small_hint("ts_yanyao.png", face_with(26, 30, 0.44, gunk), dropping, tone=MINT)
+    yield ward_hint("ts_yanyao.png", face_with(26, 30, 0.44, gunk), dropping, tone=MINT)
 
     runny = face_with(-28, -8, 0.4, snot(188, 208, 38), snot(212, 208, 30))
-    yield small_hint("ts_zhijin.png", runny, at(50, 30, tissue(), scale=0.5, turn=-24), hint_arrow(4, 32, 205, 0.8), tone=LILAC)
+    yield ward_hint("ts_zhijin.png", runny, at(50, 30, tissue(), scale=0.5, turn=-24), hint_arrow(4, 32, 205, 0.8), tone=LILAC)
 
     tummy = whole_baby(MODEL, -22, 10, 0.4, "laughing"), at(-34, 44, rash(BABIES[MODEL], 0, 0), scale=0.56)
     dust = [flat(circle(x, y, radius), WHITE) for x, y, radius in ((70, 4, 6), (58, -8, 4), (78, -12, 3))]
-    yield small_hint("ts_feizifen.png", tummy, dust, at(54, 38, puff(), scale=0.48), hint_arrow(4, 44, 180, 0.8), tone=SUN)
+    yield ward_hint("ts_feizifen.png", tummy, dust, at(54, 38, puff(), scale=0.48), hint_arrow(4, 44, 180, 0.8), tone=SUN)
 
     measuring = beam(28, -24, 0.55), thermometer(28, -24, 0.52, lit=True)
-    yield small_hint("ts_tiwenji2.png", face_with(-26, 10, 0.38, mood="asleep"), measuring, tone=CORAL)
+    yield ward_hint("ts_tiwenji2.png", face_with(-26, 10, 0.38, mood="asleep"), measuring, tone=CORAL)
 
     cooling = at(0, -28, fever_patch(), scale=0.56), [hint_arrow(x, -30, 90, 0.7) for x in (-62, 62)]
-    yield small_hint("ts_tuishaotie.png", face_with(0, 22, 0.4), cooling)
+    yield ward_hint("ts_tuishaotie.png", face_with(0, 22, 0.4), cooling)
 
 
 def icons():

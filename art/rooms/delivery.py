@@ -8,36 +8,19 @@ NIGHT = ("#2F2A5E", "#4B3F86", "#7560A8")
 CLOCK_SCALE = 0.68  # To fit under the awning, beside the coin bar.
 
 
-def bunting(y):
-    tones = (ROSE, SUN, MINT, SKY)
-
-    def sag(x):
-        return y + 34 - (x % 360 - 180) ** 2 / 950
-
-    flags = [
-        flat(polygon((x - 20, sag(x - 20)), (x + 20, sag(x + 20)), (x, sag(x) + 44), rounding=5), pale(tones[i % 4].light, 0.2))
-        for i, x in enumerate(range(30, 720, 60))
-    ]
-    return [line(curve(*[(x, sag(x)) for x in range(0, 721, 30)]), WHITE, 4), flags]
-
-
 def night_window(x, y):
     """The middle of its top is at (x, y)."""
     pane = "M-110 230V90a110 90 0 0 1 220 0V230z"
     stars = [sparkle(sx, sy, r) for sx, sy, r in ((44, 50, 10), (-50, 160, 9), (30, 150, 7), (70, 196, 9), (66, 88, 6))]
+    moon = flat(crescent(-40, 62, 24), pale(SUN.light, 0.35))
     curtain = solid("M-142 -14H-70C-74 60 -104 116 -120 140C-108 170 -106 204 -108 240H-142z", pale(MINT, 0.15), shade=(6, 0), ink=0)
     return at(
         x, y,
-        line(pane, WHITE, 16), gradient(pane, pale(LILAC.dark, 0.3), pale(SKY.light, 0.35)), stars, moon(-40, 62, 24),
+        line(pane, WHITE, 16), gradient(pane, pale(LILAC.dark, 0.3), pale(SKY.light, 0.35)), stars, moon,
         line("M0 0V230M-110 116H110", WHITE, 6),
         both_sides(0, curtain, line("M-140 140H-120", pale(SUN.light, 0.2), 8)),
         line("M-150 -16H150", pale(WOOD.light, 0.3), 9), flat(box(-148, 232, 296, 16, 8), WHITE),
     )
-
-
-def moon(x, y, radius):
-    r = radius
-    return at(x, y, flat(f"M0 {-r}A{r} {r} 0 1 0 {r} 0A{0.76 * r} {0.76 * r} 0 0 1 0 {-r}z", pale(SUN.light, 0.35)))
 
 
 def footprints_picture(x, y):
@@ -77,16 +60,22 @@ def room():
         flat(box(0, 590, 720, 150), CREAM.light), flat(box(0, 582, 720, 14), pale(ROSE.light, 0.35)),
         [line(box(x, 616, 92, 92, 12), CREAM.dark, 3, 0.7) for x in range(14, 720, 120)],
         flat(box(0, 740, 720, 340), floor.light), line(tiles, WHITE, 3, 0.6), flat(box(0, 728, 720, 16), WHITE),
-        bunting(126), night_window(360, 226), footprints_picture(164, 436),
+        bunting(0, 360, 126, 34, 7), bunting(360, 720, 126, 34, 7),
+        night_window(360, 226), footprints_picture(164, 436),
         cot(120, 790), linen_cupboard(620, 790),
     ]
 
 
 def quilt():
-    """It covers her lap, so only its turned-down edge shows above the tray."""
-    edge = "M6 130C6 60 30 22 90 14C140 8 170 20 200 20S260 8 310 14C370 22 394 60 394 130"
-    daisies = scatter(20, 48, 380, 370, 44, lambda x, y: flower(x, y, 10))
-    return solid(edge + "V420H6z", pale(SKY, 0.2), daisies, line(edge, INK, 37), line(edge, WHITE, 31), shade=(10, 0))
+    """Over her raised knees. It lies 92 lower on her on the tallest screen, where the knees still show above the tray.
+
+    It is drawn over the drip's ring, so it must stay clear of her hand.
+    """
+    edge = "M6 220C22 170 22 22 86 22C126 22 128 76 170 76S214 22 254 22C318 22 318 170 334 220"
+    daisies = scatter(2, 58, 340, 420, 48, lambda x, y: flower(x, y, 11))
+    folds = line("M124 98q10 22 10 60M216 98q-10 22 -10 60", SKY.dark, 4, 0.7)
+    frill = [line(edge, INK, 35), line(edge, WHITE, 28), line(edge, pale(SKY.light, 0.2), 3, dashes=(7, 9))]
+    return solid(edge + "V500H6z", pale(SKY, 0.2), daisies, folds, frill, shade=(12, 0))
 
 
 def drip_stand():
@@ -107,7 +96,7 @@ def night():
     mist = Tone("#9683C8", "#8571BA")
     return [
         gradient(box(0, 0, 720, 1080), *NIGHT),
-        glow(360, 600, 420, pale(LILAC.light, 0.2), 0.75),
+        glow(360, 500, 500, pale(LILAC.light, 0.3), 0.85),
         [sparkle(x, y, 1.4 * r, pale(SUN.light, 0.45)) for x, y, r in stars],
         [flat(circle((x + 310) % 720, y + 36, 2.5), WHITE, 0.6) for x, y, _ in stars],
         [cloud(x, y, width, mist) for x, y, width in ((70, 850, 300), (660, 840, 320), (360, 880, 420))],
@@ -143,7 +132,7 @@ def waiting():
 
 def assets():
     yield Picture("shengchanjian.jpg", BACKDROP, room())
-    yield Picture("beizi.png", (400, 416), quilt())
+    yield Picture("beizi.png", (340, 496), quilt())
     yield Picture("diaoping1.png", (180, 760), drip_stand())
     yield Picture("black.png", BACKDROP, night())
     yield Picture("hbnt_kx_clock_1.png", (320, 940), waiting())

@@ -5,8 +5,8 @@ from cast.mothers import MOTHERS, seated_mother
 from kit import *
 from rooms import delivery_tools as tools
 from rooms.newborn import cord, wrapped
-from rooms.parts import hint, hint_arrow, step_icon, tool_for_sale
-from rooms.thermometer import beam, thermometer
+from rooms.parts import hint_arrow, step_icon, tool_for_sale
+from rooms.thermometer import beam, thermometer, ward_hint
 
 MOTHER, BABY = MOTHERS[0], 1
 SHORT_HOSE = "M0 52C0 84 30 88 58 76"
@@ -41,8 +41,8 @@ def icons():
         "niezi": (MINT, at(0, 0, forceps(ROSE), turn=35, scale=0.5)),
         "niezi2": (SUN, at(0, 0, forceps(SKY), turn=-35, scale=0.5)),
         "jianzi": (SKY, at(2, -3, whole(tools.scissors()), turn=35, scale=0.52)),
-        "shabu": (LILAC, at(0, 0, tools.gauze(), scale=0.8)),
-        "maojin": (SKY, at(0, 0, tools.folded_towel(), scale=0.64)),
+        "shabu": (LILAC, at(0, 0, tools.gauze(), scale=0.74)),
+        "maojin": (SKY, at(0, 0, tools.hung_towel(), scale=0.56)),
     }
 
 
@@ -74,7 +74,7 @@ def hints():
             pointing_hand(56, -8, 0.42, turn=-40),
         ],
         "shabu": [baby_at(-22, 42, at(0, 0, tools.gauze(), scale=1.7)), hint_arrow(40, 36, turn=175)],
-        "baojin": [at(-52, -14, tools.folded_towel(), scale=0.46), hint_arrow(-44, 38, scale=0.8), snug_baby(36, 0, 0.2)],
+        "baojin": [at(-52, -14, tools.hung_towel(), scale=0.44), hint_arrow(-44, 38, scale=0.8), snug_baby(36, 0, 0.2)],
     }
 
 
@@ -87,6 +87,6 @@ def assets():
     for word, (tone, drawing) in icons().items():
         yield step_icon(f"bjb_{word}.png", drawing, tone=tone)
     for word, drawing in hints().items():
-        yield hint(f"ts_{word}.png", drawing)
+        yield ward_hint(f"ts_{word}.png", drawing)
     yield tool_for_sale("uk_yangqizhao.png", at(-4, -40, tools.oxygen_mask(SHORT_HOSE), scale=1.5))
-    yield tool_for_sale("uk_maojin.png", at(0, 0, tools.folded_towel(), scale=1.6))
+    yield tool_for_sale("uk_maojin.png", at(0, 0, tools.hung_towel(), scale=1.35))

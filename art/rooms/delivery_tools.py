@@ -5,11 +5,11 @@ and `held_at` puts that end on the anchor.
 """
 
 from kit import *
+from rooms.parts import grid
 
 SCREEN = "#3D3560"
 FLUID = pale(SKY, 0.25)
 TOWEL = Tone("#FFE48A", "#F7C45A")
-BEAK = Tone("#FFA45C", "#F07F3C")
 
 METER_SIZE = (200, 240)
 GAUGE_SIZE = (20, 120)
@@ -70,11 +70,10 @@ def electrode():
 def monitor():
     """Drawn on its canvas. The trace begins at 0.22 of its width and 0.65 of its height."""
     screen = box(30, 24, 160, 94, 18)
-    grid = "".join(f"M{x} 24v94" for x in range(50, 190, 20)) + "".join(f"M30 {y}h160" for y in range(30, 118, 20))
     return [
         solid(box(92, 156, 36, 28), STEEL), solid(box(58, 178, 104, 18, 9), STEEL, shade=(3, 4)),
         solid(box(12, 6, 196, 158, 32), SKY), shine(arc(44, 38, 24, -75, -20), 4),
-        flat(screen, SCREEN), clip(screen, line(grid, WHITE, 1.5, 0.14)), line(screen),
+        flat(screen, SCREEN), clip(screen, line(grid(30, 10, 160, 120, 20), WHITE, 1.5, 0.14)), line(screen),
         love_heart(50, 140, 14, BERRY), line("M78 135h36M78 145h24", WHITE, 4, 0.7),
         [inked(circle(x, 140, 9), tone.light, 3) for x, tone in ((146, SUN), (174, LEAF))],
     ]
@@ -121,7 +120,7 @@ def drip_plaster():
     return at(32, 28, strip, [flat(circle(x, 0, 1.8), CREAM.dark) for x in (-20, -14, 14, 20)], turn=-25)
 
 
-def oxygen_mask(hose="M0 52C0 110 60 104 130 76S300 40 380 70S480 90 520 80"):
+def oxygen_mask(hose="M0 52C0 104 50 100 120 100S230 126 320 124S460 100 520 106"):
     """Drawn about the mouth that it covers, which shows through."""
     cup = "M0 -34C14 -34 20 -16 32 -2C52 22 40 52 0 52C-40 52 -52 22 -32 -2C-20 -16 -14 -34 0 -34z"
     vents = "".join(circle(*polar(-22, 20, 5, angle), 1.8) for angle in range(0, 360, 120))
@@ -166,19 +165,16 @@ def scissors():
 
 
 def gauze():
-    """A woven pad under two strips of tape, about its middle."""
-    weave = "".join(f"M{i} -40v80M-40 {i}h80" for i in range(-30, 40, 10))
-    tapes = [solid(box(-48, y, 96, 15, 5), pale(ROSE, 0.25), shade=(0, 3), ink=3) for y in (-30, 15)]
-    return [
-        at(0, 0, solid(box(-38, -38, 76, 76, 12), SNOW, ink=3.5), turn=10),
-        solid(box(-38, -38, 76, 76, 12), SNOW, line(weave, STEEL.dark, 1.5, 0.55), shade=(4, 4)),
-        tapes, flat(cross(0, 0, 11), LEAF.dark),
-    ]
+    """A woven pad on two crossed plasters, about its middle. It waits in the dark, so its outline must say what it is."""
+    holes = [flat(circle(side * x, y, 1.8), ROSE.dark) for side in (-1, 1) for x, y in ((44, -5), (44, 5), (53, 0))]
+    plaster = solid(box(-63, -16, 126, 32, 16), pale(ROSE, 0.3), holes, shade=(0, 4), ink=3.5)
+    pad = solid(box(-26, -26, 52, 52, 10), SNOW, line(grid(-30, -30, 60, 60, 10), STEEL.dark, 1.5, 0.55), shade=(4, 4), ink=3.5)
+    return [at(0, 0, plaster, turn=-42), at(0, 0, plaster, turn=42), pad, flat(cross(0, 0, 14), LEAF.dark)]
 
 
 def duck_face(x, y, scale=1):
     """What makes the towel's hood a duckling."""
-    beak = solid(ellipse(0, 9, 17, 9), BEAK, line("M-11 10q11 5 22 0", INK, 2), shade=(0, 3), ink=3 / scale**0.6)
+    beak = solid(ellipse(0, 9, 17, 9), ORANGE, line("M-11 10q11 5 22 0", INK, 2), shade=(0, 3), ink=3 / scale**0.6)
     return at(x, y, [[cheek(side * 33, 8, 7), bead_eye(side * 22, -3, 4.5)] for side in (-1, 1)], beak, scale=scale)
 
 
@@ -187,11 +183,15 @@ def terry(x, y, width, height, step=26):
     return scatter(x, y, width, height, step, lambda cx, cy: line(f"M{cx} {cy}q4 5 8 0", TOWEL.dark, 2.5))
 
 
-def folded_towel():
-    """Folded in three with its hood on top, about its middle."""
-    folds = [solid(box(-56, y, 112, 30, 15), TOWEL, line(f"M-38 {y}v30M38 {y}v30", WHITE, 7), shade=(3, 6)) for y in (30, 8)]
-    hood = "M-54 16C-58 -30 -28 -50 0 -50C28 -50 58 -30 54 16Q0 26 -54 16z"
-    return [folds, limb("M0 -48q-2 -8 -9 -9M2 -48q2 -8 9 -8", TOWEL, 4, 3), solid(hood, TOWEL), duck_face(0, -14)]
+def hung_towel():
+    """Over a little hanger, about its middle. The hook and the fringe tell it by its outline while it waits in the dark."""
+    hanger = [limb("M-9 -62a10 10 0 1 1 9 10v8", STEEL, 4, 2.5), limb("M0 -45L-54 -22H54z", ROSE, 5, 3)]
+    fringe = limb("".join(f"M{x} 58v13" for x in range(-31, 40, 14)), TOWEL, 4, 2.5)
+    flaps = [
+        solid(box(left, -29, 80, hem + 29, 7), TOWEL, line(f"M{left} {hem - 11}h80", WHITE, 7), shade=(4, 0))
+        for left, hem in ((-36, 58), (-43, 36))
+    ]
+    return [hanger, fringe, flaps, duck_face(-3, -7, 0.9)]
 
 
 def open_towel():
@@ -220,6 +220,6 @@ def assets():
             yield held_at(f"niezi{number}_{half}.png", FORCEPS_SIZE, (0.5, 0.98), drawing)
     for name, drawing in zip(("JZshang.png", "JZxia.png"), scissors()):
         yield held_at(name, SCISSORS_SIZE, (0.5, 0.5), drawing)
-    yield held_at("shabu.png", (100, 92), (0.5, 0.5), gauze())
-    yield held_at("yujin1.png", (120, 128), (0.5, 0.5), folded_towel())
+    yield held_at("shabu.png", (108, 100), (0.5, 0.5), gauze())
+    yield held_at("yujin1.png", (124, 156), (0.5, 0.5), hung_towel())
     yield held_at("yujin2.png", (404, 404), (0.5, 0.5), open_towel())

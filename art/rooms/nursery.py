@@ -2,7 +2,6 @@
 
 from kit import *
 from kit.sound import Sound, contour, hiss, mix, swell, voice
-from cast.babies import moon
 
 COT = (540, 940)  # The pillow is deep enough for the head on every screen: the baby lies 56 higher on the tallest.
 WALL = pale(SKY.light, 0.62)
@@ -53,16 +52,6 @@ def window(x, y):
     return [solid(circle(x, y, 80), SNOW, shade=(3, 4), ink=0), clip(pane, view)]
 
 
-def bunting(y):
-    def sag(x):
-        return y + 26 - 26 * ((x % 240 - 120) / 120) ** 2
-
-    tones = (ROSE, SUN, MINT, LILAC)
-    flags = [flat(polygon((x - 17, sag(x - 17)), (x + 17, sag(x + 17)), (x, sag(x) + 36), rounding=4), pale(tones[i % 4].light, 0.2))
-             for i, x in enumerate(range(24, 720, 48))]
-    return [flags, line("".join(f"M{x} {y}q120 52 240 0" for x in range(0, 720, 240)), WHITE, 4)]
-
-
 def nursery():
     width, height = BACKDROP
     paper = scatter(10, 20, width, 620, 72, lambda x, y: flat(star(x, y, 8), WHITE, 0.6))
@@ -72,7 +61,7 @@ def nursery():
         stripes(0, 0, width, FLOOR_Y, WALL), paper,
         flat(box(0, 640, width, 160), CREAM.light), panels, flat(box(0, 632, width, 16), WHITE),
         flat(box(0, FLOOR_Y, width, 280), pale(WOOD.light, 0.45)), boards, flat(box(0, FLOOR_Y - 8, width, 14), WHITE),
-        bunting(116), window(360, 272),
+        [bunting(x, x + 240, 116, 26, 5) for x in (0, 240, 480)], window(360, 272),
         shelf(130, 372, 150, stacking_rings(170, 372), duck(246, 373)),
         shelf(440, 372, 150, teddy(486, 373), block(554, 372)),
         cloud(60, 470, 110), cloud(664, 540, 110),
@@ -93,7 +82,7 @@ def cot():
     """Seen from its foot, which the tray hides."""
     wood = Tone(pale(SUN.light, 0.35), pale(SUN.dark, 0.15))
     sheet = pale(LILAC.light, 0.7)
-    motifs = scatter(66, 130, 420, 800, 68, lambda x, y: flat((moon if y // 68 % 2 else star)(x, y, 11), WHITE, 0.9))
+    motifs = scatter(66, 130, 420, 800, 68, lambda x, y: flat((crescent if y // 68 % 2 else star)(x, y, 11), WHITE, 0.9))
     headboard = "M22 140V76Q130 70 180 34Q270 -18 360 34Q410 70 518 76V140z"
     bumper = [
         soft(box(24, y, 42, 78, 20), MINT if i % 2 else SKY, flat(heart(48, y + 38, 7), WHITE), shade=(0, 6))

@@ -1,11 +1,12 @@
-"""The forehead thermometer, its read-out and the blinking target: the delivery and baby-care rooms share them."""
+"""The forehead thermometer, its read-out, the blinking target and the hints' size: the delivery and baby-care rooms share them."""
 
 from kit import *
-from rooms.parts import step_icon, target_marker
+from rooms.parts import hint, step_icon, target
 
 # Both rooms take the thermometer by the right half of this canvas, and aim it by a point at its nozzle or in its beam.
 CANVAS = (226, 232)
-NOZZLE = (116, 54)
+NOZZLE = (116, 62)
+IN_HAND = 0.92  # The scale at which the grip ends above the bottom of the screen when it lies on the tray.
 PANEL = (188, 76)
 DIGIT = (26, 44)  # Four of them, overlapping by 4, end where the unit begins.
 SCREEN = "#E4FBF1"
@@ -31,8 +32,13 @@ def thermometer(x, y, scale=1, turn=0, lit=False):
 
 def beam(x, y, scale=1):
     """The waves that leave a nozzle at (x, y)."""
-    waves = "".join(arc(14, 0, radius, 242, 298) for radius in (32, 52, 72))
-    return at(x, y, glow(-44, 0, 46, WHITE, 0.55), line(waves, WHITE, 11), line(waves, CORAL.light, 5), scale=scale)
+    waves = "".join(arc(14, 0, radius, 251, 289) for radius in (32, 52, 72))
+    return at(x, y, glow(-40, 0, 36, WHITE, 0.55), line(waves, WHITE, 11), line(waves, CORAL.light, 5), scale=scale)
+
+
+def ward_hint(name, *drawing, tone=SKY):
+    """A full-sized hint would cover the patient's cheek, and the thermometer at her forehead."""
+    return hint(name, *drawing, tone=tone, size=(166, 142))
 
 
 def glass(x, y, level):
@@ -47,10 +53,11 @@ def read_out(frame, screen, level):
 
 
 def assets():
-    yield Picture("tifenji1.png", CANVAS, thermometer(*NOZZLE))
-    yield Picture("tiwenji2.png", CANVAS, beam(*NOZZLE), thermometer(*NOZZLE, lit=True))
+    yield Picture("tifenji1.png", CANVAS, thermometer(*NOZZLE, IN_HAND))
+    yield Picture("tiwenji2.png", CANVAS, beam(*NOZZLE, IN_HAND), thermometer(*NOZZLE, IN_HAND, lit=True))
     yield step_icon("bjb_tiwenji.png", thermometer(-24, -22, 0.43), tone=MINT)
-    yield target_marker("ys_ui_fg.png", 100)
+    # The rooms turn it over on a forehead, where lying a little off its middle keeps it below the hair.
+    yield Picture("ys_ui_fg.png", (100, 100), target(50, 44, 44))
 
     window = box(8, 11, 138, 52, 13)
     yield Picture("wenduxianshi.png", PANEL, read_out(SKY, [flat(window, SCREEN), line(window, SKY.dark, 2)], 14))

@@ -2,7 +2,7 @@
 
 from cast.mothers import MOTHERS, standing_mother
 from kit import *
-from minigames.common.hud import FOLDER, bunting, edge_buttons, lamp_rail
+from minigames.common.hud import FOLDER, edge_buttons, lamp_rail
 
 CELL = (296, 296)
 TIP = "MiniGameTip/"

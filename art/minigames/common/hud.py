@@ -4,20 +4,8 @@ from kit import *
 from kit.sound import Sound, bell, marimba, mix, pitch, run
 
 FOLDER = "MiniGames/UICommon/"
-FLAG_TONES = (ROSE, SUN, MINT, SKY, CORAL)
 COUNT_STEPS = (("daojishi_3", "3", CORAL, 190), ("daojishi_2", "2", SUN, 190), ("daojishi_1", "1", SKY, 190),
                ("GO", "Go!", LEAF, 110))
-
-
-def bunting(left, right, y, sag, count, ink=0):
-    """A string of little flags that hangs from the height y at both ends."""
-    flags = []
-    for i in range(count):
-        along = (i + 0.5) / count
-        shape, colour = polygon((-17, 0), (17, 0), (0, 38), rounding=4), FLAG_TONES[i % len(FLAG_TONES)].light
-        flag = inked(shape, colour, ink) if ink else flat(shape, pale(colour, 0.25))
-        flags.append(at(left + along * (right - left), y + 4 * sag * along * (1 - along), flag, turn=(0.5 - along) * sag * 1.3))
-    return [line(f"M{left} {y}Q{(left + right) / 2} {y + 2 * sag} {right} {y}", INK if ink else WHITE, 3), flags]
 
 
 def marquee():
