@@ -3,6 +3,7 @@
 from cast.stork import standing_stork
 from kit import *
 from rooms.delivery_tools import FLUID, drip_bag
+from rooms.parts import grid
 
 NIGHT = ("#2F2A5E", "#4B3F86", "#7560A8")
 CLOCK_SCALE = 0.68  # To fit under the awning, beside the coin bar.
@@ -67,15 +68,16 @@ def room():
 
 
 def quilt():
-    """Over her raised knees. It lies 92 lower on her on the tallest screen, where the knees still show above the tray.
+    """Tucked round her lap. On the tallest screen it lies 92 lower on her, and its edge must still show above the tray.
 
-    It is drawn over the drip's ring, so it must stay clear of her hand.
+    It is drawn over the drip's ring, so it keeps clear of her hand.
     """
-    edge = "M6 220C22 170 22 22 86 22C126 22 128 76 170 76S214 22 254 22C318 22 318 170 334 220"
-    daisies = scatter(2, 58, 340, 420, 48, lambda x, y: flower(x, y, 11))
-    folds = line("M124 98q10 22 10 60M216 98q-10 22 -10 60", SKY.dark, 4, 0.7)
-    frill = [line(edge, INK, 35), line(edge, WHITE, 28), line(edge, pale(SKY.light, 0.2), 3, dashes=(7, 9))]
-    return solid(edge + "V500H6z", pale(SKY, 0.2), daisies, folds, frill, shade=(12, 0))
+    edge = "M6 230C16 170 14 120 26 70Q34 34 68 40Q170 84 272 40Q306 34 314 70C326 120 324 170 334 230"
+    seams = at(170, 30, line(grid(-420, -420, 840, 840, 42), WHITE, 2.5, 0.7, dashes=(5, 6)), turn=45)
+    daisies = [flower(170 + 59.4 * across, 119 + 59.4 * down, 12) for across in range(-2, 3) for down in range(6)]
+    turned_down = "M0 20H340V50Q170 122 0 50z"
+    sheet = solid(turned_down, SNOW, line("M0 40Q170 112 340 40", ROSE.light, 3, dashes=(7, 8)), shade=(0, 5), ink=3)
+    return solid(edge + "V500H6z", pale(SKY, 0.2), seams, daisies, sheet, shade=(12, 0))
 
 
 def drip_stand():

@@ -159,7 +159,7 @@ TEST_P(BabyCare, TheNotebookAndTheHubInTheMiddleOfEveryEffectLeaveTheVisitFinish
         }
         const std::function<void()> treatments[] = {
             [this] { use(kPatch, kRing); }, [this] { measure(); },   [this] { rubEveryMarker(), letGo(); },
-            [this] { wipe("biti1.png"); },    [this] { dripInto(1); }, [this] { wipe("biti2.png"); },
+            [this] { wipe("biti1.png"); },  [this] { dripInto(1); }, [this] { wipe("biti2.png"); },
             [this] { dripInto(0); },
         };
         for (const auto& treat : treatments) {

@@ -105,6 +105,7 @@ TEST_P(DeliveryTest, EveryPatientIsSeenThroughToTwentyCoins) {
         SCOPED_TRACE(number);
         const bool firstVisit = number == 1;
         admit(number, 80);
+        play(kSettleSeconds); // The gift has grown to its size.
         shoot("start");
         EXPECT_EQ(findAll("suo.png").size(), firstVisit ? 2U : 0U);
         if (firstVisit) {

@@ -23,9 +23,7 @@ void KP_BabyCareScene::playBitiAnimation() {
     snots[1]->run(sniffle());
 }
 
-void KP_BabyCareScene::playZhaYanAnimation(float /*seconds*/) {
-    body->blink();
-}
+void KP_BabyCareScene::playZhaYanAnimation(float /*seconds*/) { body->blink(); }
 
 void KP_BabyCareScene::startBlinking() {
     playZhaYanAnimation();
