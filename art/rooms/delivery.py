@@ -72,12 +72,12 @@ def quilt():
 
     It is drawn over the drip's ring, so it keeps clear of her hand.
     """
-    edge = "M6 230C16 170 14 120 26 70Q34 34 68 40Q170 84 272 40Q306 34 314 70C326 120 324 170 334 230"
+    edge = "M30 230C42 170 40 120 44 76Q48 36 80 44Q170 84 272 40Q306 34 314 70C326 120 324 170 334 230"
     seams = at(170, 30, line(grid(-420, -420, 840, 840, 42), WHITE, 2.5, 0.7, dashes=(5, 6)), turn=45)
     daisies = [flower(170 + 59.4 * across, 119 + 59.4 * down, 12) for across in range(-2, 3) for down in range(6)]
     turned_down = "M0 20H340V50Q170 122 0 50z"
     sheet = solid(turned_down, SNOW, line("M0 40Q170 112 340 40", ROSE.light, 3, dashes=(7, 8)), shade=(0, 5), ink=3)
-    return solid(edge + "V500H6z", pale(SKY, 0.2), seams, daisies, sheet, shade=(12, 0))
+    return solid(edge + "V500H30z", pale(SKY, 0.2), seams, daisies, sheet, shade=(12, 0))
 
 
 def drip_stand():
