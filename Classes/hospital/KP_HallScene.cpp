@@ -7,6 +7,7 @@
 #include "hospital/CoinBar.h"
 #include "hospital/KP_SelectLevelTipLayer.h"
 #include "hospital/KP_StartScene.h"
+#include "hospital/Mother.h"
 #include "kit_scene/Motions.h"
 #include "kit_scene/PXBgLayer.h"
 #include "kit_scene/PXUtilities.h"
@@ -90,9 +91,9 @@ void KP_HallScene::chooseDoor() {
 void KP_HallScene::admitPatient() {
     constexpr std::array builders{&KP_HallScene::initPeople_1, &KP_HallScene::initPeople_2, &KP_HallScene::initPeople_3,
                                   &KP_HallScene::initPeople_4};
-    patient = randomBetween(1, hospital::kPatientCount);
-    GameSharedService::getGameInstance()->setPeopleIndex(patient);
-    std::invoke(builders.at(patient - 1), this);
+    const int number = randomBetween(1, hospital::kPatientCount);
+    GameSharedService::getGameInstance()->setPeopleIndex(number);
+    std::invoke(builders.at(number - 1), this);
     peopleEnterScene();
 }
 
@@ -122,7 +123,7 @@ void KP_HallScene::topbarRightBottonClickCallback(Ref* /*sender*/) {
 
     openChosenDoor();
     removeBubble();
-    closeMouth();
+    patient->stopTalking();
     peopleInDoorScene();
 }
 

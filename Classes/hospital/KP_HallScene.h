@@ -7,6 +7,7 @@
 #include "scene/Sprite.h"
 
 class CoinBar;
+class Mother;
 class VXImageLabelSprite;
 
 /// The hall between two visits. A patient walks up to the desk and asks for one of three rooms, and the top bar
@@ -89,7 +90,6 @@ class KP_HallScene final : public PXIAPScene, public KP_PurchaseCoinsDelegate, p
     /// One burst of talking; "zui" is the mouth.
     void wordZuiAction(float seconds = 0);
     void removeBubble();
-    void closeMouth();
 
     // These become the scene's children, beside this layer.
     engine::RefPtr<engine::Layer> backgroundLayer;
@@ -104,7 +104,6 @@ class KP_HallScene final : public PXIAPScene, public KP_PurchaseCoinsDelegate, p
 
     int level = 1;
     int door = 0;
-    int patient = 1;
     std::array<Doorway, hospital::kTopLevel> doorways;
 
     engine::MenuItem* goInButton = nullptr;
@@ -118,7 +117,6 @@ class KP_HallScene final : public PXIAPScene, public KP_PurchaseCoinsDelegate, p
     engine::Sprite* goInArrow = nullptr;
     engine::Sprite* levelUpArrow = nullptr;
 
-    engine::Sprite* body = nullptr;
-    engine::Sprite* mouth = nullptr;
+    Mother* patient = nullptr;
     engine::Sprite* bubble = nullptr;
 };

@@ -2,6 +2,7 @@
 
 #include "Engine.h"
 #include "core/DesignSize.h"
+#include "hospital/TopStrip.h"
 
 using namespace engine;
 
@@ -44,8 +45,7 @@ void KP_HallScene::uiInitSceneBG() {
 }
 
 void KP_HallScene::addCeiling() {
-    auto* ceiling = addSprite(ceilingLayer, "ding.png", kSizeDevice.at(0.5F, 1), {.anchor = anchor::kTop});
-    ceiling->setScaleX(windowSize().width / ceiling->width());
+    auto* ceiling = addAcrossTop(ceilingLayer, "ding.png");
     for (const Lamp& lamp : kLamps) {
         addSprite(ceiling, lamp.picture, lamp.hook, {.anchor = anchor::kTop});
     }

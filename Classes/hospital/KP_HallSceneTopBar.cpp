@@ -5,6 +5,7 @@
 #include "core/DesignSize.h"
 #include "core/GameKeys.h"
 #include "hospital/CoinBar.h"
+#include "hospital/TopStrip.h"
 #include "kit_sprite/DigitFit.h"
 #include "kit_sprite/NumberLabel.h"
 
@@ -15,19 +16,12 @@ namespace {
 constexpr float kPlateScale = 0.8F;
 constexpr float kPlateOverlap = 8; // How far each plate's clear margin reaches past the middle of the window.
 constexpr float kRoomForCost = 74;
-constexpr int kCoinsDialogZ = 12;
-
-Sprite* addAcrossTop(Node* parent, const std::string& picture) {
-    auto* strip = addSprite(parent, picture, kSizeDevice.at(0, 1), {.anchor = anchor::kTopLeft, .z = 1});
-    strip->setScaleX(kSizeDevice.width / strip->width());
-    return strip;
-}
 
 } // namespace
 
 void KP_HallScene::uiTopCoinBarInit() {
-    addAcrossTop(topBarLayer, "ui_ad.png")->setVisible(false);
-    const float line = CoinBar::lineOf(addAcrossTop(topBarLayer, "dbar.png"));
+    addAcrossTop(topBarLayer, kAwning, 1)->setVisible(false);
+    const float line = CoinBar::lineOf(addAcrossTop(topBarLayer, kTopBar, 1));
 
     const ButtonPictures onward{"next1.png", "next2.png"};
     const float inset = 0.45F * pictureSize("next1.png").width;
@@ -95,10 +89,7 @@ void KP_HallScene::updateMyCoinsLabel(Ref* /*sender*/) {
     updateLevelUpArrow();
 }
 
-void KP_HallScene::topbarByCoinsClickCallback(Ref* /*sender*/) {
-    audio().playEffect(sound::kMainButton);
-    director().runningScene()->addChild(KP_PurchaseCoinsLayer::create(this), kCoinsDialogZ);
-}
+void KP_HallScene::topbarByCoinsClickCallback(Ref* /*sender*/) { KP_PurchaseCoinsLayer::openFor(this); }
 
 void KP_HallScene::topbarUpLevelClickCallback(Ref* /*sender*/) {
     if (level >= hospital::kTopLevel) {

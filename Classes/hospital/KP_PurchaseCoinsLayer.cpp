@@ -7,6 +7,12 @@
 
 using namespace engine;
 
+void KP_PurchaseCoinsLayer::openFor(KP_PurchaseCoinsDelegate* delegate) {
+    constexpr int kDialogZ = 12;
+    audio().playEffect(sound::kMainButton);
+    director().runningScene()->addChild(create(delegate), kDialogZ);
+}
+
 bool KP_PurchaseCoinsLayer::init() {
     auto* panel = addSprite(addShadedBlocker(this), "bar_mm.png", kSizeDevice.at(0.5F, 0.45F));
     const float middle = panel->width() / 2;

@@ -19,6 +19,8 @@ class KP_PurchaseCoinsLayer final : public PXIAPScene {
     static KP_PurchaseCoinsLayer* create(KP_PurchaseCoinsDelegate* delegate) {
         return engine::create<KP_PurchaseCoinsLayer>(delegate);
     }
+    /// What a plus button does: clicks, and opens the dialog on the running scene.
+    static void openFor(KP_PurchaseCoinsDelegate* delegate);
 
     explicit KP_PurchaseCoinsLayer(KP_PurchaseCoinsDelegate* delegate) : delegate(delegate) {}
     /// Leaves the back key to the scene below.

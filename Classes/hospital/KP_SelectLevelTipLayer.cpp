@@ -5,6 +5,7 @@
 #include "core/GameKeys.h"
 #include "hospital/HospitalRules.h"
 #include "hospital/KP_HallScene.h"
+#include "hospital/TopStrip.h"
 #include "kit_scene/PXBgLayer.h"
 #include "rooms/baby_care/KP_BabyCareScene.h"
 #include "rooms/check_up/KP_CheckUpScene.h"
@@ -27,8 +28,7 @@ bool KP_SelectLevelTipLayer::init() {
     }
     addSprite(this, format("s%d.png", door), kSizeDevice.centre());
 
-    auto* bar = addSprite(this, "dbar.png", kSizeDevice.at(0.5F, 1), {.anchor = anchor::kTop, .z = 1});
-    bar->setScaleX(windowSize().width / bar->width());
+    addAcrossTop(this, kTopBar, 1);
     addSprite(this, format("s%dz.png", door), kSizeDevice.at(0.5F, 1), {.anchor = anchor::kTop, .z = 2});
 
     startButton = addButton(startLayer, {"next1.png", "next2.png"}, handler(this, &KP_SelectLevelTipLayer::clickStart),

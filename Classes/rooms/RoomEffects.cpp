@@ -1,14 +1,6 @@
 #include "rooms/RoomEffects.h"
 
-#include "core/DesignSize.h"
-
 using namespace engine;
-
-Sprite* addAwning(Node* parent, int z) {
-    auto* awning = addSprite(parent, "ui_ad.png", kSizeDevice.at(0, 1), {.anchor = anchor::kTopLeft, .z = z});
-    awning->setScaleX(kSizeDevice.width / awning->width());
-    return awning;
-}
 
 void addSparkle(Node* parent, Vec2 position) {
     place(parent, ParticleSystem::create("jilu_ok.plist"), position, {.z = 11})->removeWhenFinished();

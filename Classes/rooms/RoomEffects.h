@@ -3,9 +3,6 @@
 
 #include "Engine.h"
 
-/// The striped strip along the top, stretched so that a wide screen has no bare corner.
-engine::Sprite* addAwning(engine::Node* parent, int z);
-
 /// A burst of stars that clears itself away.
 void addSparkle(engine::Node* parent, engine::Vec2 position);
 

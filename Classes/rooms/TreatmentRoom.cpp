@@ -5,6 +5,7 @@
 #include "core/DesignSize.h"
 #include "core/GameKeys.h"
 #include "hospital/KP_ToolsResultAlertDialog.h"
+#include "hospital/TopStrip.h"
 #include "kit_scene/PXBgLayer.h"
 #include "rooms/RoomEffects.h"
 
@@ -14,7 +15,7 @@ using namespace engine;
 
 namespace {
 
-constexpr int kDialogZ = 12;
+constexpr int kCongratulationsZ = 12;
 
 Vec2 inNotebookColumn(TreatmentRoom::Level level) { return kSizeDevice.at(0.1F, level.fraction) - Vec2{0, level.less}; }
 
@@ -60,11 +61,11 @@ void TreatmentRoom::onExit() {
     PXIAPScene::onExit();
 }
 
-void TreatmentRoom::addTopStrip() { belowStrip = addAwning(coinBarLayer, 1)->boundingBox().y; }
+void TreatmentRoom::addTopStrip() { belowStrip = addAcrossTop(coinBarLayer, kAwning, 1)->boundingBox().y; }
 
 void TreatmentRoom::uiTopCoinBarInit() {
     // The hall's top bar is not shown here, but the plate still stands on its line.
-    const auto* topBar = addSprite(coinBarLayer, "dbar.png", {0, belowStrip - plan.coinBarGap},
+    const auto* topBar = addSprite(coinBarLayer, kTopBar, {0, belowStrip - plan.coinBarGap},
                                    {.anchor = anchor::kTopLeft, .z = 1, .visible = false});
     coinBar = CoinBar::create(plan.coinBar, handler(this, &TreatmentRoom::topbarByCoinsClickCallback));
     place(coinBarLayer, coinBar, {-10, CoinBar::lineOf(topBar)}, {.anchor = anchor::kLeft, .z = 1});
@@ -99,10 +100,7 @@ void TreatmentRoom::addGift() {
 
 float TreatmentRoom::giftFloor() const { return pictureSize("tuopan1.png").height; }
 
-void TreatmentRoom::topbarByCoinsClickCallback(Ref* /*sender*/) {
-    audio().playEffect(sound::kMainButton);
-    director().runningScene()->addChild(KP_PurchaseCoinsLayer::create(this), kDialogZ);
-}
+void TreatmentRoom::topbarByCoinsClickCallback(Ref* /*sender*/) { KP_PurchaseCoinsLayer::openFor(this); }
 
 void TreatmentRoom::bookPlayAnimation(int step) {
     if (!std::exchange(tools.at(step)->isToolUsed, true)) {
@@ -136,7 +134,7 @@ void TreatmentRoom::handOverTools() const { GameSharedService::getGameInstance()
 void TreatmentRoom::congratulate(Exit exit) {
     auto* dialog = KP_Congratulations::create(exit == Exit::Skip);
     dialog->setCongratulationsDelegate(this);
-    director().runningScene()->addChild(dialog, kDialogZ);
+    director().runningScene()->addChild(dialog, kCongratulationsZ);
 }
 
 void TreatmentRoom::okCongratulationsAlert() { KP_ToolsResultAlertDialog::showPopupScrollViewWithDelegate(); }

@@ -20,7 +20,7 @@ void KP_CheckUpScene::seatPatient(int index, const char* clothes) {
     addSprite(patient, patient->pictureOf(clothes), {}, {.anchor = anchor::kBottomLeft, .z = 3});
 }
 
-void KP_CheckUpScene::playZhayanAction() { patient->blink(static_cast<float>(randomBetween(2, 4))); }
+void KP_CheckUpScene::playZhayanAction() { patient->blink(); }
 
 void KP_CheckUpScene::playSmileAction() {
     pullFace("zui3", 0.5F);

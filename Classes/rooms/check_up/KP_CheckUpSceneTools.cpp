@@ -11,6 +11,7 @@ namespace {
 
 constexpr float kListeningSeconds = 3;
 constexpr int kReadOutZ = 220;
+constexpr int kHeartTag = 100;
 constexpr Vec2 kTubeMouth{142, 88}; // On the blood stand.
 constexpr Vec2 kGelSpot{264, 250};  // On the patient.
 
@@ -22,6 +23,7 @@ Vec2 belowTheScreen(float x, const Node* node) { return {x, -node->height()}; }
 
 void KP_CheckUpScene::toolXintiao() {
     heart = addSprite(toolLayer, "jc_tool_tzq_2.png", {}, {.z = kReadOutZ, .scale = 0.8F});
+    heart->setTag(kHeartTag);
     heart->setPosition(kSizeDevice.at(1, 0.4F) - heart->size().at(0.6F, 0));
     heart->run(forever(scaleTo(0.5F, 1.2F), scaleTo(0.5F, 0.8F)));
 

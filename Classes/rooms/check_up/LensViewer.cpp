@@ -3,8 +3,8 @@
 #include "bridge/ZQAD.h"
 #include "core/DesignSize.h"
 #include "core/GameKeys.h"
+#include "hospital/TopStrip.h"
 #include "kit_scene/PXBgLayer.h"
-#include "rooms/RoomEffects.h"
 
 #include <algorithm>
 #include <cmath>
@@ -85,7 +85,7 @@ void LensViewer::addJoystick() {
 }
 
 void LensViewer::addBackButton() {
-    const float drop = backButtonDrop(addAwning(controlsLayer, 30)->height());
+    const float drop = backButtonDrop(addAcrossTop(controlsLayer, kAwning, 30)->height());
     addButton(controlsLayer, {"back1.png", "back2.png"}, handler(this, &LensViewer::onClickBack),
               {0, kSizeDevice.height - drop}, {.anchor = anchor::kTopLeft, .z = 6});
 }
