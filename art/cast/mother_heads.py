@@ -103,9 +103,9 @@ def curl(x, y, turn):
 
 def cloud_of_curls(mother):
     angles = range(-135, 136, 27)
-    puffs = [circle(*polar(0, -22, 102, angle), 30) for angle in angles]
-    curls = [curl(*polar(0, -22, 112, angle), angle) for angle in angles]
-    return merged([circle(0, -22, 104), *puffs], mother.hair, curls, shade=(6, 8))
+    puffs = [circle(*polar(0, -20, 94, angle), 28) for angle in angles]
+    curls = [curl(*polar(0, -20, 105, angle), angle) for angle in angles]
+    return merged([circle(0, -20, 98), *puffs], mother.hair, curls, shade=(6, 8))
 
 
 def headscarf(mother):

@@ -64,7 +64,7 @@ def result_board():
 
 def tool_card():
     """The tool lies at the left, then its price, then the place of the tick."""
-    return [solid(box(4, 8, 267, 118, 24), SNOW, shade=(0, 6), ink=3), flat(box(136, 44, 60, 44, 22), SKY.light)]
+    return [solid(box(4, 8, 267, 118, 24), SNOW, shade=(0, 6), ink=3), flat(box(132, 33, 86, 66, 33), pale(SKY.light, 0.3))]
 
 
 def assets():

@@ -11,6 +11,7 @@ GEL = Tone("#9FE3FA", "#62BFEA")
 GLASS = Tone("#F4FBFF", "#CFE6F5")
 SCREEN = "#39406E"
 PULSE = "h{0}l6 -9l7 9h5l7 -34l10 56l8 -22h9l6 -8l7 8h{0}"  # One heartbeat, 65 wide without its two flat ends.
+SPRING_CORD = "M0 50v16" + "c0 22 24 22 24 12c0 -11 -24 -8 -24 20" * 13
 
 
 def chest_piece():
@@ -31,7 +32,7 @@ def ear_tubes(length):
 
 
 def stethoscope():
-    return [limb("M0 56C0 110 24 130 16 180S-26 270 -14 330S2 390 -4 430", CORAL, 12), at(-4, 432, ear_tubes(108)), chest_piece()]
+    return [limb("M0 56C0 110 24 130 16 180S-26 270 -14 330S2 390 -4 430", CORAL, 12), at(-4, 432, ear_tubes(104)), chest_piece()]
 
 
 def coiled_stethoscope():
@@ -71,7 +72,7 @@ def gel_bottle(upended=False):
     return [at(0, 0, bottle, scale=(1, -1 if upended else 1)), at(0, -20 if upended else 28, label)]
 
 
-def probe(cord="M0 130C0 190 26 210 30 270S-6 370 10 440S40 500 40 540"):
+def probe(cord="M0 130C0 190 26 210 30 270S-6 370 10 440S40 490 40 520"):
     body = "M-30 8Q0 -4 30 8C30 34 17 44 17 66V104Q17 118 0 118Q-17 118 -17 104V66C-17 44 -30 34 -30 8z"
     return [
         limb(cord, LILAC, 8, 3.5), inked(box(-8, 112, 16, 22, 5), LILAC.dark, 3.5),
@@ -80,14 +81,14 @@ def probe(cord="M0 130C0 190 26 210 30 270S-6 370 10 440S40 500 40 540"):
     ]
 
 
-def sensor(cord="M0 50C0 110 -26 130 -14 190S40 270 22 340S6 420 20 490"):
-    """The monitor's pad, with a baby's footprints on it."""
+def sensor(cord=SPRING_CORD):
+    """The monitor's pad, with a baby's footprints on it. A heart on a spring is not taken for the stethoscope, even in the dark."""
     toes = "".join(circle(x, y, r) for x, y, r in ((4.5, -15, 3), (-1, -15.5, 2.2), (-5.5, -13, 2)))
-    foot = at(-10, 2, flat(blob((0, -10), (6, -6), (3, 4), (4, 12), (-2, 15), (-6, 8), (-7, -4)) + toes, ROSE.dark), turn=-10)
+    sole = blob((0, -10), (6, -6), (3, 4), (4, 12), (-2, 15), (-6, 8), (-7, -4))
+    foot = at(-11, 0, flat(sole + toes, ROSE.dark), turn=-18, scale=0.85)
     return [
-        limb(cord, MINT, 8, 3.5), inked(box(-9, 32, 18, 24, 6), MINT.dark, 3.5),
-        solid(circle(0, 0, 41), ROSE), inked(circle(0, 0, 29), CREAM.light, 3), both_sides(0, foot),
-        shine(arc(0, 0, 35, -70, -25), 4),
+        limb(cord, MINT, 7, 3.5), inked(box(-9, 32, 18, 24, 6), MINT.dark, 3.5),
+        solid(heart(0, 0, 46), ROSE), inked(heart(0, 0, 35), CREAM.light, 2.5), both_sides(0, foot),
     ]
 
 
@@ -191,9 +192,9 @@ def hints():
 
 def assets():
     # The stethoscope and the monitor's pad hang from almost the same point, so each keeps to its own side of it.
-    yield Picture("xintiao1.png", (100, 600), at(52, 44, stethoscope()))
-    yield Picture("taixin1.png", (290, 540), at(83, 62, sensor()))
-    yield Picture("BCtantou.png", (160, 560), at(33, 36, probe()))
+    yield Picture("xintiao1.png", (100, 600), at(48, 48, stethoscope()))
+    yield Picture("taixin1.png", (290, 540), at(86, 80, sensor()))
+    yield Picture("BCtantou.png", (160, 560), at(33, 48, probe()))
     yield Picture("zhen1.png", (80, 180), at(40, 2, syringe()))
     yield Picture("zhen2.png", (80, 180), at(40, 2, syringe(filled=True)))
     yield Picture("BCyaogao1.png", (80, 172), at(40, 86, gel_bottle()))

@@ -15,7 +15,7 @@ def top_bar():
 
 def plate():
     """The hall sets two side by side, overlapping by their margins."""
-    return [solid(box(13, 12, 250, 88, 44), CREAM, shade=(0, 7)), shine("M62 22H150", 4, 0.9)]
+    return [solid(box(14, 17, 245, 80, 40), CREAM, shade=(0, 6)), shine("M62 26H150", 4, 0.9)]
 
 
 def notebook():
@@ -35,13 +35,13 @@ def tick():
 
 
 def tray():
-    """Two rooms stretch it by half, so nothing on it is round."""
-    bed = box(16, 24, 608, 220, 22)
+    """The rooms stretch it both ways, so nothing on it is round."""
+    bed = box(16, 18, 608, 220, 20)
     cloth = pale(MINT.light, 0.45)
-    weave = [line(f"M{x} 24v180", WHITE, 14, 0.3) for x in range(40, 640, 40)]
-    weave += [line(f"M0 {y}h640", WHITE, 14, 0.3) for y in range(56, 200, 40)]
+    weave = [line(f"M{x} 18v180", WHITE, 14, 0.3) for x in range(40, 640, 40)]
+    weave += [line(f"M0 {y}h640", WHITE, 11, 0.3) for y in range(44, 180, 32)]
     return [
-        solid(box(-6, 3, 652, 240, 30), STEEL, shade=(0, 0)), shine("M40 13H250M272 13h26", 5, 0.9),
+        solid(box(-6, 2, 652, 240, 26), STEEL, shade=(0, 0)), shine("M40 10H250M272 10h26", 4, 0.9),
         solid(bed, Tone(cloth, pale(MINT.dark, 0.3)), weave, shade=(0, -8), ink=0), line(bed, STEEL.dark, 3),
     ]
 
@@ -82,6 +82,6 @@ def assets():
     yield from buttons("next1_1.png", "next1_2.png", (108, 100), LEAF, glyph.FORWARD, radius=40)
     yield from buttons("skip1.png", "skip2.png", (108, 100), SKY, glyph.SKIP, radius=40)
     yield Picture("suo.png", (64, 76), padlock(32, 38))
-    yield Picture("tuopan1.png", (640, 200), tray())
+    yield Picture("tuopan1.png", (640, 180), tray())
     yield Picture("yizi.png", (500, 520), chair())
     yield Picture("ui_jt.png", (80, 80), arrow())

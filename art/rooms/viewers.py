@@ -7,6 +7,7 @@ from kit.sound import Sound, contour, swell, tone
 from rooms.parts import grid
 
 DUSK = "#3D2A8F"
+LENS_SHADE = "#4A1FB4"  # Violet enough that the pink of the blood test does not turn grey under it.
 ECHO = Tone("#E4F4FF", "#A3CCF2")  # How a baby shows on the scan.
 ECHO_LINE = "#5C7FCB"
 
@@ -29,7 +30,7 @@ def lens():
     x, y = LENS_CENTRE
     r = LENS_RADIUS + 6
     hole = f"M{x - r} {y}a{r} {r} 0 0 0 {2 * r} 0a{r} {r} 0 0 0 {-2 * r} 0z"
-    return [flat(box(0, 0, *LENS) + hole, DUSK, 0.52), at(x, y, magnifier(LENS_RADIUS))]
+    return [flat(box(0, 0, *LENS) + hole, LENS_SHADE, 0.5), at(x, y, magnifier(LENS_RADIUS))]
 
 
 def joystick_base():
@@ -104,7 +105,7 @@ def plasma():
     bubbles = [(dice.randrange(640), dice.randrange(1080), dice.randrange(6, 26)) for _ in range(70)]
     currents = "".join(f"M-40 {y}q90 -70 180 0t180 0t180 0t180 0" for y in range(60, 1140, 170))
     return [
-        gradient(box(0, 0, 640, 1080), pale(SUN.light, 0.68), pale(ROSE.light, 0.55)), line(currents, WHITE, 46, 0.25),
+        gradient(box(0, 0, 640, 1080), pale(CORAL.light, 0.7), pale(ROSE.light, 0.5)), line(currents, WHITE, 46, 0.25),
         [[flat(circle(*bubble), WHITE, 0.3), line(circle(*bubble), WHITE, 2.5, 0.7)] for bubble in bubbles],
     ]
 

@@ -125,17 +125,23 @@ def halo(outline):
     return [[line(outline, SUN.light, width, 0.45) for width in (46, 34, 24)], line(outline, SUN.dark, 14), line(outline, WHITE, 4)]
 
 
+def sign_face(room):
+    """About the middle of the lintel that it stands on."""
+    return [flat(box(-50, -82, 100, 72, 24), WHITE), at(0, -46, room.emblem(), scale=0.76)]
+
+
 def sign_board(room, x, lintel):
-    """Part of the wall, so that only the emblem on it turns grey while its door is locked."""
-    return at(x, lintel, solid(box(-57, -88, 114, 86, 30), room.tone, shade=(0, 5)), flat(box(-50, -82, 100, 72, 24), WHITE))
+    """Part of the wall. The game's sign is a see-through copy of its face, so that greying it dims the emblem only by half."""
+    face = mirrored(0, sign_face(room)) if room.number == 3 else sign_face(room)  # The right wall is drawn mirrored.
+    return at(x, lintel, solid(box(-57, -88, 114, 86, 30), room.tone, shade=(0, 5)), face)
 
 
 def wish(room):
-    """The picture grows from a point on her cheek, so the bubble keeps to its upper right."""
+    """The picture grows from a point on her cheek, so the bubble keeps to its upper right, between two signs."""
     return [
-        speech_bubble(100, 6, 172, 144, (122, 192)),
-        flat(circle(186, 78, 62), pale(room.tone.light, 0.6)),
-        at(186, 77, room.emblem(), scale=1.24),
+        speech_bubble(84, 4, 148, 126, (108, 176)),
+        flat(circle(158, 67, 55), pale(room.tone.light, 0.6)),
+        at(158, 66, room.emblem(), scale=1.1),
     ]
 
 
@@ -295,8 +301,8 @@ def room_pictures(room):
         yield Picture(f"{room.door_name}{frame}.png", room.size, facing_inwards(room.door(room, is_open)))
     glow_size = (width + 2 * GLOW_MARGIN, height + 2 * GLOW_MARGIN)
     yield Picture(f"men{room.number}.png", glow_size, at(GLOW_MARGIN, GLOW_MARGIN, facing_inwards(halo(room.outline))))
-    yield Picture(f"logo{room.number}.png", (88, 88), at(44, 42, room.emblem(), scale=0.76))
-    yield Picture(f"qipao{room.number}.png", (280, 310), wish(room))
+    yield Picture(f"logo{room.number}.png", (104, 88), faded(0.45, at(52, 88, sign_face(room))))
+    yield Picture(f"qipao{room.number}.png", (280, 320), wish(room))
 
 
 def assets():
