@@ -85,6 +85,12 @@ class TreatmentRoom : public PXIAPScene,
 
     // Tools
 
+    /// The tools' heads rest at this fraction of the screen's height.
+    static constexpr float kToolLine = 0.2F;
+    /// The tray on the tool layer, from `foot` up to its edge. Its width is the room's to set.
+    engine::Sprite* layTray(float foot, int z = 0);
+    /// Just above the tools, however tall the screen.
+    static float trayEdge();
     /// The tool of the next step, on the tool layer. Its first position is its home.
     VXTouchableSprite* addTool(const char* picture, const char* icon, int coins, engine::Vec2 home,
                                const engine::Placement& placement);

@@ -8,6 +8,14 @@
 
 using namespace engine;
 
+float TreatmentRoom::trayEdge() { return kToolLine * kSizeDevice.height + 8; }
+
+Sprite* TreatmentRoom::layTray(float foot, int z) {
+    auto* tray = addSprite(toolLayer, "tuopan1.png", {kSizeDevice.width / 2, foot}, {.anchor = anchor::kBottom, .z = z});
+    tray->setScaleY((trayEdge() - foot) / tray->height());
+    return tray;
+}
+
 VXTouchableSprite* TreatmentRoom::addTool(const char* picture, const char* icon, int coins, Vec2 home,
                                           const Placement& placement) {
     auto* tool = place(toolLayer, VXTouchableSprite::create(picture), home, placement);

@@ -21,7 +21,7 @@ WardRoom::WardRoom(const Ward& ward)
       }) {}
 
 Sprite* WardRoom::addTray() {
-    auto* tray = addSprite(toolLayer, "tuopan1.png", kSizeDevice.at(0.5F, 0), {.anchor = anchor::kBottom});
+    auto* tray = layTray(0);
     tray->setScaleX(1.5F);
     return tray;
 }

@@ -124,6 +124,7 @@ TEST_P(CheckUp, FromLaunchEachPatientIsExaminedAndPaysTenCoins) {
         sendIn(patient);
         EXPECT_TRUE(sees(format("nv%d.png", patient)));
         EXPECT_EQ(the("ui_ad.png")->worldBox().width, windowSize().width);
+        EXPECT_LT(the(kNeedle)->y(), the("tuopan1.png")->worldBox().top()) << "the tools lie on the tray";
         snap(format("checkup-patient%d", patient));
 
         useTheFreeTools();

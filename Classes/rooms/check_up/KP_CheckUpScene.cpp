@@ -57,13 +57,14 @@ Scene* KP_CheckUpScene::scene() {
 KP_CheckUpScene::KP_CheckUpScene() : TreatmentRoom(kPlan) {}
 
 void KP_CheckUpScene::furnish() {
-    auto* tray =
-        addSprite(toolLayer, "tuopan1.png", {kSizeDevice.width / 2, -8}, {.anchor = anchor::kBottom, .z = 100});
-    tray->setScale(windowSize().width / tray->width());
-    addSprite(patientLayer, "yizi.png", {tray->x(), 0.88F * tray->height()}, {.anchor = anchor::kBottom});
+    auto* tray = layTray(-8, 100);
+    tray->setScaleX(windowSize().width / tray->width());
+    // The tray grows with a tall screen, and lifts the chair with it so as not to hide her belly.
+    const float trayHeight = tray->height() * kSizeDevice.height / kBaseDesignSize.height;
+    addSprite(patientLayer, "yizi.png", {tray->x(), 0.88F * trayHeight}, {.anchor = anchor::kBottom});
 
     initPeople();
-    place(patientLayer, patient, {tray->x(), 0.8F * tray->height()}, {.anchor = anchor::kBottom});
+    place(patientLayer, patient, {tray->x(), 0.8F * trayHeight}, {.anchor = anchor::kBottom});
     playZhayanAction();
     marker = addBlinker(patient, "tool_tip.png", {}, anchor::kCentre);
     armArrow = addBlinker(patient, "ui_jt.png", {110, 170}, anchor::kBottomLeft);
@@ -79,7 +80,7 @@ void KP_CheckUpScene::createTools() {
     for (const ToolRow& row : kTools) {
         // All have their heads on one line, also the bottle, which is placed by its foot.
         const float drop = row.anchor == anchor::kBottom ? pictureSize(row.picture).height : 0;
-        const Vec2 home = kSizeDevice.at(row.across, 0.2F) - Vec2{0, drop};
+        const Vec2 home = kSizeDevice.at(row.across, kToolLine) - Vec2{0, drop};
         auto* tool = addTool(row.picture, row.icon, row.coins, home, {.anchor = row.anchor, .z = kRestingZ});
         tool->setTag(kFirstToolTag + stepOf(tool));
         tool->setColor(kWaitingGrey);
