@@ -11,7 +11,7 @@ GEL = Tone("#9FE3FA", "#62BFEA")
 GLASS = Tone("#F4FBFF", "#CFE6F5")
 SCREEN = "#39406E"
 PULSE = "h{0}l6 -9l7 9h5l7 -34l10 56l8 -22h9l6 -8l7 8h{0}"  # One heartbeat, 65 wide without its two flat ends.
-SPRING_CORD = "M0 50v16" + "c0 22 24 22 24 12c0 -11 -24 -8 -24 20" * 13
+SPRING_CORD = "M0 50v16" + "c0 22 24 22 24 12c0 -11 -24 -8 -24 20" * 14
 
 
 def chest_piece():
@@ -193,7 +193,7 @@ def hints():
 def assets():
     # The stethoscope and the monitor's pad hang from almost the same point, so each keeps to its own side of it.
     yield Picture("xintiao1.png", (100, 600), at(48, 48, stethoscope()))
-    yield Picture("taixin1.png", (290, 540), at(86, 80, sensor()))
+    yield Picture("taixin1.png", (270, 590), at(86, 84, sensor()))
     yield Picture("BCtantou.png", (160, 560), at(33, 48, probe()))
     yield Picture("zhen1.png", (80, 180), at(40, 2, syringe()))
     yield Picture("zhen2.png", (80, 180), at(40, 2, syringe(filled=True)))

@@ -131,7 +131,7 @@ def sign_face(room):
 
 
 def sign_board(room, x, lintel):
-    """Part of the wall. The game's sign is a see-through copy of its face, so that greying it dims the emblem only by half."""
+    """Part of the wall. The game's sign is a see-through copy of its face, so that greying it only dims the emblem."""
     face = mirrored(0, sign_face(room)) if room.number == 3 else sign_face(room)  # The right wall is drawn mirrored.
     return at(x, lintel, solid(box(-57, -88, 114, 86, 30), room.tone, shade=(0, 5)), face)
 
@@ -301,8 +301,8 @@ def room_pictures(room):
         yield Picture(f"{room.door_name}{frame}.png", room.size, facing_inwards(room.door(room, is_open)))
     glow_size = (width + 2 * GLOW_MARGIN, height + 2 * GLOW_MARGIN)
     yield Picture(f"men{room.number}.png", glow_size, at(GLOW_MARGIN, GLOW_MARGIN, facing_inwards(halo(room.outline))))
-    yield Picture(f"logo{room.number}.png", (104, 88), faded(0.45, at(52, 88, sign_face(room))))
-    yield Picture(f"qipao{room.number}.png", (280, 320), wish(room))
+    yield Picture(f"logo{room.number}.png", (104, 88), faded(0.36, at(52, 88, sign_face(room))))
+    yield Picture(f"qipao{room.number}.png", (280, 306), wish(room))
 
 
 def assets():
