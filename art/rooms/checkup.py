@@ -47,15 +47,6 @@ def wall_clock(x, y):
     return [flat(circle(x, y, 46), pale(CORAL.light, 0.3)), flat(circle(x, y, 38), WHITE), flat(marks, pale(SKY.dark, 0.3)), hands]
 
 
-def bunting():
-    pennant = polygon((-19, 0), (19, 0), (0, 40), rounding=4)
-    flags = [
-        at(x, 150 - (x - 360) ** 2 / 2400, flat(pennant, pale(tone.light, 0.25)), turn=(360 - x) / 22)
-        for x, tone in zip(range(30, 720, 55), (ROSE, SUN, SKY, LILAC) * 4)
-    ]
-    return [line("M0 96Q360 204 720 96", WHITE, 4), flags]
-
-
 def cabinet(x, y):
     """Standing on (x, y)."""
 
@@ -94,7 +85,7 @@ def room():
         flat(box(0, FLOOR, 720, 1080 - FLOOR), pale(WOOD.light, 0.45)), line(boards, pale(WOOD.dark, 0.5), 3),
         flat(box(0, FLOOR - 12, 720, 16), WHITE),
         flat(ellipse(360, 850, 310, 74), pale(ROSE.light, 0.5)), line(ellipse(360, 850, 288, 60), WHITE, 4, dashes=(10, 12)),
-        bunting(),
+        bunting(0, 720, 96, 54, 13),
         framed(360, 300, 170, 96, LILAC, growing_chart()),
         wall_clock(520, 240),
         framed(116, 506, 96, 108, SUN, flat(box(-50, -56, 100, 112), pale(SKY.light, 0.55)), faded(0.6, stork_head(16, 6, 0.32))),

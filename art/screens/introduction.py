@@ -86,6 +86,10 @@ def wallpaper():
     return [
         gradient(box(0, 0, width, height), pale(LILAC.light, 0.62), pale(ROSE.light, 0.66)),
         scatter(0, 10, width, height, 72, lambda x, y: flat(motifs[y // 72 % 3](x, y, 12), WHITE, 0.6)),
+        # A tall screen shows these above and below the card.
+        bunting(0, width / 2, 130, 36, 7), bunting(width / 2, width, 130, 36, 7),
+        flat(box(0, 984, width, height - 984), pale(WOOD.light, 0.45)), flat(box(0, 972, width, 14), WHITE),
+        hall.toy_blocks(210, 992), hall.duck(370, 984, 0.9), hall.toy_ball(510, 992),
     ]
 
 
