@@ -95,10 +95,8 @@ void TreatmentRoom::addGift() {
     giftButton = addMiniGameButton(giftLayer);
     const Vec2 half = giftButton->size().centre();
     const float x = plan.gift == Side::Left ? half.x : kSizeDevice.width - half.x;
-    giftButton->parent()->setPosition({x, giftFloor() + half.y});
+    giftButton->parent()->setPosition({x, trayEdge() + half.y});
 }
-
-float TreatmentRoom::giftFloor() const { return pictureSize("tuopan1.png").height; }
 
 void TreatmentRoom::topbarByCoinsClickCallback(Ref* /*sender*/) { KP_PurchaseCoinsLayer::openFor(this); }
 

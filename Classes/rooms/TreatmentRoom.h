@@ -80,8 +80,6 @@ class TreatmentRoom : public PXIAPScene,
 
     /// Builds the patient, the tray and the tools. The notebook and the buttons follow.
     virtual void furnish() = 0;
-    /// The height that the gift stands on: the tray's edge.
-    virtual float giftFloor() const;
 
     // Tools
 

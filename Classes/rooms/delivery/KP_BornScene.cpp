@@ -41,6 +41,8 @@ KP_BornScene::KP_BornScene()
           {.analyticsEvent = "KP_BornScene", .background = "shengchanjian.jpg", .buttonGap = 10, .firstRow = 0.67F}) {}
 
 void KP_BornScene::furnish() {
+    // The tray is deeper on a tall screen, and must not hide her arm.
+    patientLayer->setY(kToolLine * (kSizeDevice.height - kBaseDesignSize.height));
     initBody();
     initTool();
     playTongKuAnimation();
@@ -75,12 +77,6 @@ void KP_BornScene::initTool() {
     toolsAddLockItem(tool(kMask), kMaskLock, tool(kMask)->size().at(0.1F, 0.8F));
     toolsAddLockItem(tool(kTowel), kTowelLock, tool(kTowel)->size().centre());
     restoreTools();
-}
-
-// On a tall screen the mask lies above the tray's edge, where the gift would hide its padlock and take the tap on it.
-float KP_BornScene::giftFloor() const {
-    const Rect mask = tool(kMask)->boundingBox();
-    return std::max(WardRoom::giftFloor(), mask.y + mask.height);
 }
 
 bool KP_BornScene::onTouchBegan(const Touch& touch) {

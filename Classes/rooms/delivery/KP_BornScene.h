@@ -52,7 +52,6 @@ class KP_BornScene final : public WardRoom {
 
     void furnish() override;
     void initTool();
-    float giftFloor() const override;
     void toNext(engine::Ref* sender) override;
     void toSkip(engine::Ref* sender) override;
     bool checkToolUsedFinish() const override { return areTicked(0, delivery::kFirstBabyStep); }
