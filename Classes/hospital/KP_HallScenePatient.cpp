@@ -35,7 +35,7 @@ void KP_HallScene::peopleEnterScene() {
 
 void KP_HallScene::peopleInDoorScene() {
     patient->run(walkTo(patient, windowSize().width + patient->width() / 2),
-              handler(this, &KP_HallScene::peopleInDoorSceneEndCallback));
+                 handler(this, &KP_HallScene::peopleInDoorSceneEndCallback));
 }
 
 void KP_HallScene::initWord() {

@@ -11,7 +11,8 @@ using namespace engine;
 float TreatmentRoom::trayEdge() { return kToolLine * kSizeDevice.height + 8; }
 
 Sprite* TreatmentRoom::layTray(float foot, int z) {
-    auto* tray = addSprite(toolLayer, "tuopan1.png", {kSizeDevice.width / 2, foot}, {.anchor = anchor::kBottom, .z = z});
+    auto* tray =
+        addSprite(toolLayer, "tuopan1.png", {kSizeDevice.width / 2, foot}, {.anchor = anchor::kBottom, .z = z});
     tray->setScaleY((trayEdge() - foot) / tray->height());
     return tray;
 }

@@ -1,5 +1,7 @@
 """Pieces of backgrounds. They are pale and have no ink, so that what can be touched stands out."""
 
+import math
+
 from .paint import at, clip, flat, glow, inked, line, merged
 from .palette import CORAL, INK, LEAF, MINT, ROSE, SKY, SNOW, SUN, WHITE, WOOD, pale
 from .shapes import box, circle, polar, polygon
@@ -49,7 +51,8 @@ def bunting(left, right, y, sag, count, ink=0):
         along = (i + 0.5) / count
         shape, colour = polygon((-17, 0), (17, 0), (0, 38), rounding=4), FLAG_TONES[i % len(FLAG_TONES)].light
         flag = inked(shape, colour, ink) if ink else flat(shape, pale(colour, 0.25))
-        flags.append(at(left + along * (right - left), y + 4 * sag * along * (1 - along), flag, turn=(0.5 - along) * sag * 1.3))
+        slope = math.degrees(math.atan2(4 * sag * (1 - 2 * along), right - left))
+        flags.append(at(left + along * (right - left), y + 4 * sag * along * (1 - along), flag, turn=slope))
     return [line(f"M{left} {y}Q{(left + right) / 2} {y + 2 * sag} {right} {y}", INK if ink else WHITE, 3), flags]
 
 
