@@ -14,12 +14,21 @@ bool SellingDialog::refuseIfShort(int balance) {
         return false;
     }
     alt_dialog::close(this);
-    director().runningScene()->addChild(UI_NotEnoughDialog::create(true), shortageZ);
+    director().runningScene()->addChild(UI_NotEnoughDialog::create(true), terms.shortageZ);
     return true;
 }
 
-void SellingDialog::takePrice() const {
-    GameDataService::getGameInstance()->setCurrentCoins(coins::balanceWith(-price));
+void SellingDialog::sell(bool hasBuyer, const std::function<void()>& handOver) {
+    if (refuseIfShort(coins::balance())) {
+        return;
+    }
+    if (hasBuyer || terms.chargesWithoutBuyer) {
+        GameDataService::getGameInstance()->setCurrentCoins(coins::balanceWith(-price));
+    }
+    if (hasBuyer) {
+        handOver();
+    }
+    alt_dialog::close(this);
 }
 
 MenuItem* SellingDialog::addCross(Node* panel) {

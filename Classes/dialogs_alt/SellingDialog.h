@@ -9,20 +9,25 @@ class SellingDialog : public engine::Layer {
     void clickClose(engine::Ref* sender);
 
   protected:
-    /// Where in the running scene the news of a shortage goes.
-    enum ShortageZ { kShopShortageZ = 110, kUnlockShortageZ = 140 };
+    struct Terms {
+        /// Where in the running scene the news of a shortage goes.
+        int shortageZ;
+        bool chargesWithoutBuyer;
+    };
+    static constexpr Terms kShopTerms{.shortageZ = 110, .chargesWithoutBuyer = false};
+    static constexpr Terms kUnlockTerms{.shortageZ = 140, .chargesWithoutBuyer = true};
 
-    SellingDialog(int price, ShortageZ shortageZ) : price(price), shortageZ(shortageZ) {}
+    SellingDialog(int price, Terms terms) : price(price), terms(terms) {}
 
     /// If the price is more than `balance`, the dialog gives way to the one that says so, and this answers true.
     bool refuseIfShort(int balance);
-    /// Takes the price from the balance as it is now, and tells the coin bars.
-    void takePrice() const;
+    /// Unless the coins are short at this moment: takes the price, hands the goods to a buyer, and closes.
+    void sell(bool hasBuyer, const std::function<void()>& handOver);
 
     engine::MenuItem* addCross(engine::Node* panel);
 
     const int price;
 
   private:
-    ShortageZ shortageZ;
+    Terms terms;
 };

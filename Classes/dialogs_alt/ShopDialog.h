@@ -26,7 +26,7 @@ class ShopDialog : public SellingDialog {
     static constexpr Goods kPotion{.picture = "wvk_ui_yst.png", .scale = 0.75F, .row = 340, .priceRow = 210};
 
     ShopDialog(int price, const char* title, const Goods& goods)
-        : SellingDialog(price, kShopShortageZ), title(title), goods(goods) {}
+        : SellingDialog(price, kShopTerms), title(title), goods(goods) {}
 
   private:
     void addPrice(engine::Node* panel);

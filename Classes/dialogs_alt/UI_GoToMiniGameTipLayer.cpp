@@ -18,6 +18,8 @@ constexpr std::array MinigameTargetScores_stage{10, 10, 10, 10};
 
 /// How long the padlock is seen alone, before the board covers it.
 constexpr float kPadlockSeconds = 1;
+/// How long it is seen open, before it shrinks away.
+constexpr float kOpenPadlockSeconds = 0.3F;
 
 } // namespace
 
@@ -66,7 +68,7 @@ void UI_GoToMiniGameTipLayer::goBack(Ref* /*sender*/) { alt_dialog::close(this);
 void UI_GoToMiniGameTipLayer::purchaseSucceededByVideoOrMiniGames(Ref* /*sender*/) {
     if (removeBoard()) {
         lock->setFrame("unlock/ui_suo2.png");
-        shrinkAway(lock, 0.3F);
+        shrinkAway(lock, kOpenPadlockSeconds);
     }
     // After a won run, the result screen has saved it.
     if (videoRequested) {

@@ -18,12 +18,15 @@ class UI_PurchasePotionDialog final : public ShopDialog {
         return engine::create<UI_PurchasePotionDialog>(price, kind);
     }
 
-    UI_PurchasePotionDialog(int price, bool kind);
+    UI_PurchasePotionDialog(int price, bool kind)
+        : ShopDialog(price, kind ? "wvk_ui_wz_1.png" : "wvk_ui_wz_3.png", kPotion), kind(kind) {}
 
     UI_PurchasePotionDelegate* getPurchasePotionDelegate() const { return delegate; }
     void setPurchasePotionDelegate(UI_PurchasePotionDelegate* buyer) { delegate = buyer; }
 
-    void clickGetCoins(engine::Ref* sender) override;
+    void clickGetCoins(engine::Ref* /*sender*/) override {
+        sell(delegate != nullptr, [this] { delegate->purchasePotionFinished(kind); });
+    }
 
   private:
     UI_PurchasePotionDelegate* delegate = nullptr;

@@ -21,7 +21,9 @@ class UI_PurchaseTabletDialog final : public ShopDialog {
     UI_PurchaseTabletDelegate* getPurchaseTabletDelegate() const { return delegate; }
     void setPurchaseTabletDelegate(UI_PurchaseTabletDelegate* buyer) { delegate = buyer; }
 
-    void clickGetCoins(engine::Ref* sender) override;
+    void clickGetCoins(engine::Ref* /*sender*/) override {
+        sell(delegate != nullptr, [this] { delegate->purchaseTabletFinished(); });
+    }
 
   private:
     UI_PurchaseTabletDelegate* delegate = nullptr;

@@ -14,7 +14,7 @@ class UI_UnlockFoodDialog final : public SellingDialog {
   public:
     static UI_UnlockFoodDialog* create(int price) { return engine::create<UI_UnlockFoodDialog>(price); }
 
-    explicit UI_UnlockFoodDialog(int price) : SellingDialog(price, kUnlockShortageZ) {}
+    explicit UI_UnlockFoodDialog(int price) : SellingDialog(price, kUnlockTerms) {}
     void setFoodPurchaseDelegate(UI_foodPurchaseDelegate* buyer) { delegate = buyer; }
 
     void clickUnlock(engine::Ref* /*sender*/) { refuseIfShort(coins::balance()); }

@@ -1,6 +1,5 @@
 #include "dialogs_alt/UI_UnlockToolDialog.h"
 
-#include "core/Coins.h"
 #include "dialogs_alt/AltDialogParts.h"
 #include "text/BitmapLabel.h"
 
@@ -31,13 +30,6 @@ void UI_UnlockToolDialog::addTitleWithLevel(Node* panel) const {
           {.scale = 0.8F});
 }
 
-void UI_UnlockToolDialog::clickUnlock(Ref* sender) {
-    if (refuseIfShort(coins::balance())) {
-        return;
-    }
-    takePrice();
-    if (delegate) {
-        delegate->toolPurchaseFinished(tool);
-    }
-    clickClose(sender);
+void UI_UnlockToolDialog::clickUnlock(Ref* /*sender*/) {
+    sell(delegate != nullptr, [this] { delegate->toolPurchaseFinished(tool); });
 }

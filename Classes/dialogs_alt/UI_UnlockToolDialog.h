@@ -19,7 +19,7 @@ class UI_UnlockToolDialog final : public SellingDialog {
     }
 
     UI_UnlockToolDialog(engine::Node* tool, int price, int level)
-        : SellingDialog(price, kUnlockShortageZ), tool(tool), level(level) {}
+        : SellingDialog(price, kUnlockTerms), tool(tool), level(level) {}
     bool init() override;
     void setToolPurchaseDelegate(UI_ToolPurchaseDelegate* buyer) { delegate = buyer; }
 

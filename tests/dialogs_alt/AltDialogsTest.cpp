@@ -224,6 +224,13 @@ TEST_P(AltDialogs, PotionAndTabletCountTheCoinsAtTheTap) {
     }
 }
 
+TEST_P(AltDialogs, EnergyGoesByTheCoinsAtItsOpening) {
+    showOnTop(UI_EnergyNotEnoughDialog::create());
+    coins::earn(UI_EnergyNotEnoughDialog::kPrice);
+    press("wvk_ui_get_1.png");
+    EXPECT_TRUE(find<UI_NotEnoughDialog>());
+}
+
 TEST_P(AltDialogs, SellersShowTheirPriceAndCloseWithoutCharge) {
     coins::earn(2000);
     showOnTop(UI_PurchasePotionDialog::create(1230, false))->setPurchasePotionDelegate(this);
@@ -336,6 +343,20 @@ TEST_P(AltDialogs, AReportedVideoOpensEitherLockOnce) {
     play(1);
     EXPECT_THAT(takeHeard(), ElementsAre("tuertie.png"));
     EXPECT_TRUE(reachesTitle());
+}
+
+TEST_P(AltDialogs, AClosedStageTipLeavesTheNextVideoToTheTools) {
+    host->hasVideo = true;
+    showToolTip(UnlockToolType::Clothing, 1);
+    EXPECT_TRUE(sees("unlock/h4.png"));
+    showStageTip(3);
+    play(1);
+    press("unlock/ul1.png");
+    press("unlock/gb1.png");
+    reportVideo();
+    play(1);
+    EXPECT_THAT(takeHeard(), ElementsAre("tuertie.png"));
+    EXPECT_FALSE(UI_GoToMiniGameTipLayer::bMiniGameLevelUnlocked(1, 1));
 }
 
 TEST_P(AltDialogs, ATouchWhileALockOpensIsHarmless) {

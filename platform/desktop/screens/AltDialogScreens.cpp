@@ -55,13 +55,13 @@ void showLevelUp() {
     const float middle = panel->width() / 2;
 
     addSprite(panel, "level.png", {middle, 570}, {.scale = 0.9F});
-    auto* badge = addSprite(panel, "ui_xsts_gk_11.png", {middle, 420});
+    const auto rewards = UI_LevelUpDialog::getLockToolsVt();
+    auto* badge = addSprite(panel, "ui_xsts_gk_11.png", {middle, rewards.empty() ? 350.0F : 420.0F});
     auto* level = place(badge, UI_LevelUpDialog::font_gk_number({}, GlyphAlignment::Centre), badge->size().centre());
     level->setAnchorPoint(anchor::kLeft);
     level->setText(std::to_string(GameDataService::getGameInstance()->getCurrentLevel()));
 
     constexpr float kRewardStep = 160;
-    const auto rewards = UI_LevelUpDialog::getLockToolsVt();
     float across = middle - kRewardStep * static_cast<float>(std::ssize(rewards) - 1) / 2;
     for (const std::string& reward : rewards) {
         addSprite(panel, reward, {across, 246});
