@@ -62,9 +62,8 @@ def coin_heap(x, y, scale=1):
 
 def rays(radius, colour=SUN.light):
     """A wheel of light about the origin, for a prize to stand before."""
-    wheels = [sunburst(0, 0, radius, pale(colour, 0.4), 1, 12)]
-    rings = [faded(0.14, clip(circle(0, 0, radius * share / 10), wheels)) for share in range(4, 11)]
-    return [glow(0, 0, 0.9 * radius, pale(colour, 0.3), 0.75), rings]
+    beams = clip(wedges(0, 0, radius), glow(0, 0, radius, pale(colour, 0.3)))
+    return [glow(0, 0, 0.8 * radius, pale(colour, 0.3), 0.7), beams]
 
 
 def assets():

@@ -21,10 +21,15 @@ def sun(x, y, radius):
     return [glow(x, y, 2.3 * radius, pale(SUN.light, 0.6), 0.7), rays, flat(circle(x, y, radius), pale(SUN.light, 0.15))]
 
 
-def sunburst(x, y, radius, colour=WHITE, opacity=0.25, count=12):
+def wedges(x, y, radius, count=12):
+    """The shape of a wheel of rays."""
     half = 90 / count
-    wedges = (polygon((x, y), polar(x, y, radius, a - half), polar(x, y, radius, a + half)) for a in (i * 360 / count for i in range(count)))
-    return flat("".join(wedges), colour, opacity)
+    angles = (i * 360 / count for i in range(count))
+    return "".join(polygon((x, y), polar(x, y, radius, a - half), polar(x, y, radius, a + half)) for a in angles)
+
+
+def sunburst(x, y, radius, colour=WHITE, opacity=0.25, count=12):
+    return flat(wedges(x, y, radius, count), colour, opacity)
 
 
 def bush(x, y, width, tone=pale(LEAF, 0.2)):

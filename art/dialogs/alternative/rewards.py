@@ -85,9 +85,10 @@ def lipstick():
 def eyebrow_pencil():
     pencil = [part(box(-9, -34, 18, 80, 3), COCOA), part(box(-10, 34, 20, 22, 5), SUN),
               solid(polygon((-9, -34), (0, -58), (9, -34)), CREAM, flat(box(-9, -60, 18, 13), COCOA.dark), shade=(0, 0), ink=3)]
-    brow = "M-54 -8Q-34 -38 4 -26Q-30 -24 -54 -8z"
-    return [flat(brow, COCOA.light), line(brow, COCOA.light, 4),
-            eye(-24, 14, 19, SKY.dark), line("M-42 4l-9 -4M-36 -3l-6 -7", width=3), at(30, 4, pencil, turn=-22, scale=0.92)]
+    brow = "M-44 -10Q-26 -34 10 -22Q-22 -22 -44 -10z"
+    lashes = line("M-32 12l-7 7M-22 16l-3 9M-10 16l2 9", width=2.5)
+    swatch = part(circle(-15, 0, 41), SKINS[0], inked(brow, COCOA.light, 2), shut_eye(-17, 7, 19, width=3.5), lashes)
+    return [swatch, at(31, 6, pencil, turn=-18, scale=0.88)]
 
 
 PRESENTS = {

@@ -2,8 +2,8 @@
 
 from dialogs.level_up import rosette
 from dialogs.parts import *
-from minigames.common.hub import doctors_bag
-from rooms.baby_care import eye_drops
+from rooms.checkup_tools import coiled_stethoscope
+from rooms.thermometer import thermometer
 
 STALL = (564, 692)
 TOOL_PANEL = (540, 600)
@@ -15,14 +15,38 @@ GLASS = Tone("#EEF9FF", "#C9E6F7")
 TITLES = ((1, "Giggle potion", ROSE), (3, "Sleepy potion", LILAC), (4, "Vitamin tablets", ORANGE), (6, "More energy!", SUN))
 
 
+def awning():
+    flaps = [polygon((14 + 67 * i, 14), (81 + 67 * i, 14), (72 + 70 * i, 76), (2 + 70 * i, 76)) for i in range(8)]
+    tongues = [f"M{2 + 70 * i} 76h70v4a35 26 0 0 1 -70 0z" for i in range(8)]
+    return [[inked(flap, tone.light), solid(tongue, tone, shade=(0, 7))]
+            for flap, tongue, tone in zip(flaps, tongues, (MINT, SNOW) * 4)]
+
+
+def shelf(x, y, tones):
+    """A medicine jar and a flask, paler than what is for sale."""
+    jar, flask = (pale(tone.light, 0.3) for tone in tones)
+    stoppers = flat(box(-38, -54, 30, 12, 4) + box(12, -54, 14, 12, 3), pale(WOOD.dark, 0.3))
+    return at(
+        x, y, stoppers,
+        flat(box(-41, -44, 36, 44, 9), jar), flat(cross(-23, -22, 10), WHITE, 0.8),
+        flat(circle(19, -19, 20) + box(13, -46, 12, 14), flask), flat(heart(19, -18, 8), WHITE, 0.8),
+        flat(box(-56, 0, 112, 10, 5), pale(WOOD.light, 0.2)),
+    )
+
+
+def counter():
+    """The game writes the price on its card."""
+    front = [stripes(0, 420, 564, 272, pale(MINT.light, 0.2), 70), flat(box(0, 420, 564, 20), MINT.dark, 0.4)]
+    top = [flat(box(0, 396, 564, 26), pale(WOOD.light, 0.25)), flat(box(0, 418, 564, 12), pale(WOOD.dark, 0.15))]
+    card = [flat(box(146, 424, 280, 104, 24), MINT.dark, 0.5), solid(box(142, 422, 280, 100, 22), CREAM, shade=(0, 6), ink=3),
+            both_sides(282, inked(circle(162, 440, 5), SUN.light, 2.5))]
+    return [front, top, card, both_sides(282, flower(84, 486, 22), flower(104, 596, 16))]
+
+
 def stall():
-    """An awning, a spotlight for the goods, and a counter that bears the price."""
-    flaps = [polygon((38 + 61 * i, 14), (99 + 61 * i, 14), (73.5 + 69.5 * i, 72), (4 + 69.5 * i, 72)) for i in range(8)]
-    tongues = [f"M{4 + 69.5 * i} 72h69.5v4a34.75 26 0 0 1 -69.5 0z" for i in range(8)]
-    awning = [[inked(flap, tone.light), solid(tongue, tone, shade=(0, 7))]
-              for flap, tongue, tone in zip(flaps, tongues, (MINT, SNOW) * 4)]
-    counter = [stripes(0, 430, 564, 262, pale(WOOD.light, 0.45), 70), flat(box(0, 402, 564, 30), pale(WOOD.dark, 0.35))]
-    return [board(STALL, SKY, at(282, 320, rays(190, SKY.light)), counter), line(box(22, 48, 520, 616, 38), width=3), awning]
+    shelves = [shelf(78, 296, (ROSE, SUN)), shelf(486, 296, (LEAF, LILAC))]
+    return [board(STALL, SKY, at(282, 320, rays(200, SKY.light)), shelves, counter()),
+            line(box(22, 48, 520, 616, 38), width=3), awning()]
 
 
 def bolt(x, y, scale=1, turn=0):
@@ -62,11 +86,11 @@ def potion():
 
 
 def tool_offer():
-    """The game puts the level's badge at (232, 210)."""
+    """The game puts the level's badge at (232, 290)."""
     return [
-        plaque(232, 46, 372, 88, "New tool"), caption("This tool comes at level", 232, 112, 30),
-        at(72, 214, doctors_bag(), scale=1.6, turn=-8), at(392, 208, eye_drops(), scale=0.66, turn=14),
-        caption("Or have it right now!", 232, 326, 32),
+        plaque(232, 84, 372, 88, "New tool"), caption("This tool comes at level", 232, 172, 32),
+        at(76, 288, coiled_stethoscope(), scale=0.74, turn=-8), thermometer(344, 250, 0.8, turn=6),
+        sparkles((146, 222, 11), (318, 350, 12)), caption("Or have it right now!", 232, 412, 32),
     ]
 
 
@@ -79,13 +103,13 @@ def assets():
     yield Picture("wvk_ui_tckt.png", STALL, stall())
     for number, words, tone in TITLES:
         yield Picture(f"wvk_ui_wz_{number}.png", (460, 92), lettering(words, 230, 46, 64, tone.light, fit=440))
-    yield Picture("wvk_ui_sys.png", (280, 200), at(140, 100, vitamin_jar()))
-    yield Picture("wvk_ui_yst.png", (300, 290), at(150, 122, potion(), scale=0.86))
+    yield Picture("wvk_ui_sys.png", (280, 240), at(140, 102, vitamin_jar()))
+    yield Picture("wvk_ui_yst.png", (300, 360), at(150, 134, potion(), scale=0.92))
     yield Picture("wvk_ui_gold.png", (68, 60), coin(30, 30, 27))
     yield from digits("wvk_ui_szl_{}.png", (40, 52), first_number=1)
 
-    yield Picture("ui_gmdk.png", TOOL_PANEL, board(TOOL_PANEL, LILAC, at(270, 220, rays(170))))
-    yield Picture("ui_gmwz_1.png", (464, 360), tool_offer())
+    yield Picture("ui_gmdk.png", TOOL_PANEL, board(TOOL_PANEL, LILAC, at(270, 250, rays(210))))
+    yield Picture("ui_gmwz_1.png", (464, 440), tool_offer())
     yield Picture("ui_xsts_gk_11.png", (220, 220), level_badge())
     yield from bitmap_font("bmfonts/ui_xsts_gk.fnt", DIGITS, 104)
     yield from buttons("ui_gmdj_1.png", "ui_gmdj_2.png", PRICE_BUTTON, LEAF, padlock(-102, -1, 0.9))
