@@ -7,9 +7,7 @@ using namespace engine;
 VXImageLabelSpriteFormated* ShopDialog::fontCoinsNumber(VXImageLabelSpriteFileType fileType,
                                                         VXImageLabelSpriteTextAlignment alignment, unsigned maxLength,
                                                         unsigned remainder) {
-    auto* label = VXImageLabelSpriteFormated::create(fileType, alignment, maxLength, remainder);
-    label->mapDigits("wvk_ui_szl_", 1);
-    return label;
+    return VXImageLabelSpriteFormated::create(fileType, alignment, maxLength, remainder)->withDigits("wvk_ui_szl_", 1);
 }
 
 bool ShopDialog::init() {

@@ -40,9 +40,7 @@ std::vector<std::string> UI_LevelUpDialog::getLockToolsVt() {
 VXImageLabelSpriteFormated* UI_LevelUpDialog::font_gk_number(VXImageLabelSpriteFileType fileType,
                                                              VXImageLabelSpriteTextAlignment alignment,
                                                              unsigned maxLength, unsigned remainder) {
-    auto* label = VXImageLabelSpriteFormated::create(fileType, alignment, maxLength, remainder);
-    label->mapDigits("ui_xsts_gk_", 1);
-    return label;
+    return VXImageLabelSpriteFormated::create(fileType, alignment, maxLength, remainder)->withDigits("ui_xsts_gk_", 1);
 }
 
 bool UI_LevelUpDialog::init() {

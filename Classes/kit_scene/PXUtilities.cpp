@@ -44,17 +44,13 @@ std::string PXUtilities::getBonusPath(const std::string& picture) { return forma
 VXImageLabelSpriteFormated* PXUtilities::font_gk_number(VXImageLabelSpriteFileType fileType,
                                                         VXImageLabelSpriteTextAlignment alignment, unsigned maxLength,
                                                         unsigned remainder) {
-    auto* label = VXImageLabelSpriteFormated::create(fileType, alignment, maxLength, remainder);
-    label->mapDigits("ul_lv-shuzi");
-    return label;
+    return VXImageLabelSpriteFormated::create(fileType, alignment, maxLength, remainder)->withDigits("ul_lv-shuzi");
 }
 
 VXImageLabelSpriteFormated* PXUtilities::font_coins_number(VXImageLabelSpriteFileType fileType,
                                                            VXImageLabelSpriteTextAlignment alignment,
                                                            unsigned maxLength, unsigned remainder) {
-    auto* label = VXImageLabelSpriteFormated::create(fileType, alignment, maxLength, remainder);
-    label->mapDigits("ui_gold_", 1);
-    return label;
+    return VXImageLabelSpriteFormated::create(fileType, alignment, maxLength, remainder)->withDigits("ui_gold_", 1);
 }
 
 void PXUtilities::saveScreenToFile(const std::string& fileName, const std::vector<RefPtr<Node>>& nodes,

@@ -8,6 +8,11 @@ class VXImageLabelSpriteFormated final : public VXImageLabelSprite {
     static VXImageLabelSpriteFormated* create(VXImageLabelSpriteFileType fileType,
                                               VXImageLabelSpriteTextAlignment alignment, unsigned maxLength,
                                               unsigned remainder);
+    /// Maps the digits, as `mapDigits` does, and answers the label.
+    VXImageLabelSpriteFormated* withDigits(const std::string& prefix, int firstNumber = 0) {
+        mapDigits(prefix, firstNumber);
+        return this;
+    }
 
     /// The text last asked for, which during a count is not yet the one shown.
     const std::string& getText() const override { return targetText; }
