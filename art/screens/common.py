@@ -28,6 +28,6 @@ def assets():
     yield Picture("common/privacy.png", (96, 96), at(10, 10, button((80, 84), MINT, at(0, 0, shield(), scale=0.85))))
     yield Picture("ui_battery_icon.png", (96, 100), button((96, 100), SKY, battery()))
     yield from buttons("common/ui_btnn_1.png", "common/ui_btnn_2.png", (96, 100), LILAC, glyph.MORE)
-    for digit in range(10):  # Broader than the kit's, since the hall shows its level in them at less than half size.
-        yield Picture(f"ul_lv-shuzi{digit}.png", (36, 56), at(18, 28, lettering(str(digit), 0, 0, 58), scale=(0.86, 1)))
+    for digit in range(10):  # Taller than the kit's, since the hall shows its level in them at less than half size.
+        yield Picture(f"ul_lv-shuzi{digit}.png", (36, 56), at(20.7, 28, lettering(str(digit), 0, 0, 58), scale=(0.8, 1)))
     yield from digits("ui_gold_{}.png", (36, 48), SUN, first_number=1)

@@ -283,7 +283,7 @@ def desk():
 
 def level_up_key(pressed):
     """The game writes a coin and the price on it, from 45 to 150 across."""
-    return at(34, 14, button((128, 82), SUN, pressed=pressed, radius=30))
+    return at(34, 14, button((136, 84), SUN, pressed=pressed, radius=40))
 
 
 def up_arrow():
