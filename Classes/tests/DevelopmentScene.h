@@ -1,9 +1,8 @@
 // What the development scenes share. The game never opens them; `--scene` does.
 #pragma once
 
-#include "scene/Layer.h"
+#include "Engine.h"
 #include "skeleton/SkeletonNode.h"
-#include "widgets/Menu.h"
 
 /// A layer that is a whole scene. `Derived` is the class itself.
 template <class Derived> class DevelopmentScene : public engine::Layer {
@@ -14,6 +13,8 @@ template <class Derived> class DevelopmentScene : public engine::Layer {
         scene->addChild(create());
         return scene;
     }
+
+    void menuCloseCallback(engine::Ref* /*sender*/) { engine::director().end(); }
 };
 
 /// No scene plays more than one animation at a time.

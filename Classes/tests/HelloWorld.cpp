@@ -17,5 +17,3 @@ bool HelloWorld::init() {
     setTouchMode(TouchMode::Shared);
     return true;
 }
-
-void HelloWorld::menuCloseCallback(Ref* /*sender*/) { director().end(); }

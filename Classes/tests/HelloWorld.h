@@ -9,8 +9,6 @@ class HelloWorld : public DevelopmentScene<HelloWorld> {
 
     void menuSelectAgeCallback(engine::Ref* /*sender*/) {}
     void menuConditionCallback(engine::Ref* /*sender*/) {}
-    void menuCloseCallback(engine::Ref* sender);
-    /// Corvelle is the boy with the balloon, whom HelloWorld2 shows.
     void createCorvelle(int /*number*/) {}
     void testFunc(engine::Node* /*node*/) {}
 };

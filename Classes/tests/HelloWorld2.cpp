@@ -80,5 +80,3 @@ void HelloWorld2::changeStateWithCondition(const std::string& condition) {
 Vec2 HelloWorld2::getLocationByTouchesInNode(const Touch& touch, const Node* node) {
     return PXUtilities::getPointInParentNode(touch, node);
 }
-
-void HelloWorld2::menuCloseCallback(Ref* /*sender*/) { director().end(); }

@@ -14,7 +14,6 @@ class HelloWorld2 : public DevelopmentScene<HelloWorld2>, public VXTouchableSpri
     /// Starts the animation of the state that the condition leads to, if it leads anywhere from the current one.
     void changeStateWithCondition(const std::string& condition);
     static engine::Vec2 getLocationByTouchesInNode(const engine::Touch& touch, const engine::Node* node);
-    void menuCloseCallback(engine::Ref* sender);
 
     void didStartMovingSprite(VXTouchableSprite* /*sprite*/) override {}
     void didMoveSprite(VXTouchableSprite* /*sprite*/) override {}

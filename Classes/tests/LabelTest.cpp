@@ -25,5 +25,3 @@ void LabelTest::update(float /*seconds*/) {
 void LabelTest::onAcceleration(const Acceleration& reading) {
     logTrace(format("acc: x = %lf, y = %lf, z = %lf", reading.x, reading.y, reading.z));
 }
-
-void LabelTest::menuCloseCallback(Ref* /*sender*/) { director().end(); }

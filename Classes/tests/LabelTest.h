@@ -10,8 +10,6 @@ class LabelTest : public DevelopmentScene<LabelTest> {
     void update(float seconds) override;
     void onAcceleration(const engine::Acceleration& reading) override;
 
-    void menuCloseCallback(engine::Ref* sender);
-
   private:
     engine::BitmapLabel* label = nullptr;
 };

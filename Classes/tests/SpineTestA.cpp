@@ -53,5 +53,3 @@ bool SpineTestA::onTouchBegan(const Touch& /*touch*/) {
     cycleDebugView(nurse);
     return true;
 }
-
-void SpineTestA::menuCloseCallback(Ref* /*sender*/) { director().end(); }

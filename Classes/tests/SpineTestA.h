@@ -11,8 +11,6 @@ class SpineTestA : public DevelopmentScene<SpineTestA> {
     void update(float seconds) override;
     bool onTouchBegan(const engine::Touch& touch) override;
 
-    void menuCloseCallback(engine::Ref* sender);
-
   private:
     void queueRoutine();
 

@@ -21,5 +21,3 @@ bool SpineTestC::onTouchBegan(const Touch& /*touch*/) {
     doll->setAttachment("dress_5", format("dress_%d", randomBetween(1, kDressCount)));
     return true;
 }
-
-void SpineTestC::menuCloseCallback(Ref* /*sender*/) { director().end(); }

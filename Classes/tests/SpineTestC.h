@@ -8,8 +8,6 @@ class SpineTestC : public DevelopmentScene<SpineTestC> {
     bool init() override;
     bool onTouchBegan(const engine::Touch& touch) override;
 
-    void menuCloseCallback(engine::Ref* sender);
-
   private:
     engine::SkeletonNode* doll = nullptr;
 };

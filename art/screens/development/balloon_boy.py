@@ -1,4 +1,4 @@
-"""Corvelle, a boy with a balloon, and the table of states that chooses what he does."""
+"""A boy with a balloon, and the table of states that chooses what he does."""
 
 import plistlib
 
