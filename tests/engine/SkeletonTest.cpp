@@ -69,6 +69,14 @@ std::string replaced(std::string text, const std::string& old, const std::string
     return text.replace(text.find(old), old.size(), with);
 }
 
+std::string repeated(const std::string& text, int times) {
+    std::string all;
+    while (times-- > 0) {
+        all += text;
+    }
+    return all;
+}
+
 class Skeleton : public StageTest {
   protected:
     void load(const std::string& json = kArm, const std::string& atlas = kAtlas, float scale = 1) {
@@ -234,6 +242,13 @@ TEST_F(Skeleton, AMalformedFileIsReportedOnceAndHarmsNothing) {
         {"\"bones\" is not a list", R"({"bones": 3})"},
         {"\"bones\" is not an object", R"({"bones": [3]})"},
         {"\"hand\" is not a known bone", replaced(kArm, R"("parent": "fore")", R"("parent": "hand")")},
+        {"\"upper\" is named twice", replaced(kArm, R"("name": "fore")", R"("name": "upper")")},
+        {"\"parent\" is not one short line", replaced(kArm, R"("parent": "fore")", R"("parent": "fo\nre")")},
+        {"\"string\" is not one short line", replaced(kArm, "soft", std::string(1000, 'o'))},
+        {"\"bones\" has too many", R"({"bones": [)" + repeated("{},", 2000) + "{}]}"},
+        {"\"skins\" has too many", replaced(kArm, R"("winter")", repeated(R"("bare": {},)", 2000) + R"("winter")")},
+        {"\"fore\" is scaled out of all",
+         replaced(kArm, R"("x": 10)", R"("scaleX": 5e5)")}, // Three times that, in "grow".
         {"\"x\" is not a usable number", replaced(kArm, R"("x": 10)", R"("x": 1e300)")},
         {"\"sock\" is not a known attachment", replaced(kArm, R"("name": "mitten")", R"("name": "sock")")},
         {"\"tap\" is not a known event", replaced(kArm, R"({"tap")", R"({"clap")")},
@@ -244,6 +259,7 @@ TEST_F(Skeleton, AMalformedFileIsReportedOnceAndHarmsNothing) {
         {"needs as many uvs", replaced(kArm, R"("uvs": [0, 0])", R"("uvs": [])")},
         {"\"mitten\" is not in the atlas", kArm, replaced(kAtlas, "mitten", "sock")},
         {"\"glove\" is not an upright rectangle", kArm, replaced(kAtlas, "0, 0", "here")},
+        {"\"mitten\" reaches beyond its sheet", kArm, replaced(kAtlas, "2, 0", "3e38, 0")},
         {"it lists no picture", kArm, "\x01\x02"},
     };
     for (const Case& c : cases) {
@@ -259,6 +275,10 @@ TEST_F(Skeleton, AMalformedFileIsReportedOnceAndHarmsNothing) {
     SkeletonNode::create("nothing.json", "nothing.atlas");
     SkeletonNode::create(data / "arm.json", "nothing.atlas");
     EXPECT_THAT(takeProblems(), ElementsAre("Missing skeleton: nothing.json", "Missing atlas: nothing.atlas"));
+
+    load(kArm, replaced(replaced(kAtlas, "sheet.png", "lost.png"), "2, 0", "200, 0"));
+    EXPECT_THAT(hand(), IsAt(60, 100));
+    EXPECT_THAT(takeProblems(), ElementsAre(HasSubstr("Missing picture")));
 }
 
 } // namespace

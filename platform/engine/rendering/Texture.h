@@ -22,6 +22,7 @@ class Texture final : public Ref {
     const std::string& name() const { return name_; }
     /// In design units.
     Size size() const { return size_; }
+    bool isFromFile() const { return !path_.empty(); }
 
     enum class Repeat { None, Across, Upwards };
     /// Lets a sprite's rectangle reach beyond the picture, which is then tiled.

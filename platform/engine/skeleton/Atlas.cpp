@@ -77,6 +77,10 @@ std::optional<Atlas> loadAtlas(const std::string& file) {
         if (!corner || !size || section.fields["rotate"] == "true") {
             return refuse('"' + section.name + "\" is not an upright rectangle");
         }
+        // A missing sheet has no true size, and has been reported already.
+        if (sheet->isFromFile() && !Rect{Vec2{}, sheet->size()}.contains(*corner + *size)) {
+            return refuse('"' + section.name + "\" reaches beyond its sheet");
+        }
         atlas[section.name] = {sheet, {*corner, Size{size->x, size->y}}};
     }
     return atlas;

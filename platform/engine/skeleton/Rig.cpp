@@ -8,10 +8,16 @@
 #include <rapidjson/document.h>
 
 #include <cmath>
+#include <set>
 #include <stdexcept>
 
 namespace engine {
 namespace {
+
+// Far beyond any real figure. They keep a damaged file from stalling the game or overflowing a pose.
+constexpr std::size_t kMostNames = 1024;
+constexpr std::size_t kLongestText = 255;
+constexpr float kLargestNumber = 1e6F;
 
 /// Ends the reading at the first fault. It never leaves this file.
 struct Malformed : std::runtime_error {
@@ -41,8 +47,9 @@ class Field {
         std::vector<Field> members;
         if (value_) {
             require(value_->IsObject(), key_, "is not an object");
+            require(value_->MemberCount() <= kMostNames, key_, "has too many entries");
             for (const auto& member : value_->GetObject()) {
-                members.emplace_back(member.name.GetString(), &member.value);
+                members.emplace_back(Field(key_, &member.name).text(), &member.value);
             }
         }
         return members;
@@ -59,14 +66,32 @@ class Field {
         return items;
     }
 
+    /// A list of objects, each with a "name" that no other has.
+    std::vector<Field> namedItems() const {
+        auto named = items();
+        require(named.size() <= kMostNames, key_, "has too many entries");
+        std::set<std::string> names;
+        for (const Field& item : named) {
+            const std::string name = item["name"].text();
+            require(names.insert(name).second, name, "is named twice");
+        }
+        return named;
+    }
+
+    /// One short line, so that it can be quoted in the log.
     std::string text(const std::string& fallback = {}) const {
-        require(!value_ || value_->IsString(), key_, "is not a text");
-        return value_ ? value_->GetString() : fallback;
+        if (!value_) {
+            return fallback;
+        }
+        require(value_->IsString(), key_, "is not a text");
+        std::string text(value_->GetString(), value_->GetStringLength());
+        require(text.size() <= kLongestText && std::ranges::none_of(text, [](unsigned char c) { return c < ' '; }),
+                key_, "is not one short line");
+        return text;
     }
 
     float number(float fallback = 0) const {
-        constexpr double kLargest = 1e6;
-        require(!value_ || (value_->IsNumber() && std::abs(value_->GetDouble()) <= kLargest), key_,
+        require(!value_ || (value_->IsNumber() && std::abs(value_->GetDouble()) <= kLargestNumber), key_,
                 "is not a usable number");
         return value_ ? value_->GetFloat() : fallback;
     }
@@ -99,10 +124,12 @@ template <class T> std::size_t indexOf(const std::vector<T>& list, const std::st
     return index.value_or(0);
 }
 
+float readTurn(const Field& key) { return key["angle"].number(); }
+Vec2 readShift(const Field& key) { return {key["x"].number(), key["y"].number()}; }
+Vec2 readGrowth(const Field& key) { return {key["x"].number(1), key["y"].number(1)}; }
+
 Joint readJoint(const Field& source) {
-    return {{source["x"].number(), source["y"].number()},
-            source["rotation"].number(),
-            {source["scaleX"].number(1), source["scaleY"].number(1)}};
+    return {readShift(source), source["rotation"].number(), {source["scaleX"].number(1), source["scaleY"].number(1)}};
 }
 
 AnimationEvent readEvent(const Field& source, const AnimationEvent& defaults) {
@@ -122,16 +149,34 @@ template <class Read> auto readTimeline(const Field& source, float& duration, Re
     return keys;
 }
 
+/// Scales multiply along a chain of bones, so numbers that are each usable can still overflow together.
+void checkGrowth(const Rig& rig) {
+    const auto larger = [](Vec2 scale) { return std::max(std::abs(scale.x), std::abs(scale.y)); };
+    std::vector<float> growth(rig.bones.size(), 1);
+    for (const Animation& animation : rig.animations) {
+        for (const Animation::BoneKeys& keys : animation.bones) {
+            for (const auto& key : keys.scale) {
+                growth[keys.bone] = std::max(growth[keys.bone], larger(key.value));
+            }
+        }
+    }
+    for (std::size_t bone = 0; bone < growth.size(); ++bone) {
+        const auto parent = rig.bones[bone].parent;
+        growth[bone] *= larger(rig.setUpPose[bone].scale) * (parent ? growth[*parent] : 1);
+        require(growth[bone] <= kLargestNumber, rig.bones[bone].name, "is scaled out of all proportion");
+    }
+}
+
 class RigReader {
   public:
     explicit RigReader(const Atlas& atlas) : atlas_(atlas) {}
 
     Rig read(const Field& source) && {
-        for (const Field& bone : source["bones"].items()) {
+        for (const Field& bone : source["bones"].namedItems()) {
             addBone(bone);
         }
         require(!rig_.bones.empty(), "bones", "is missing or empty");
-        for (const Field& slot : source["slots"].items()) {
+        for (const Field& slot : source["slots"].namedItems()) {
             rig_.slots.push_back({slot["name"].text(), boneCalled(slot["bone"].text()), slot["attachment"].text()});
         }
         for (const Field& skin : source["skins"].members()) {
@@ -146,6 +191,7 @@ class RigReader {
         for (const Field& animation : source["animations"].members()) {
             rig_.animations.push_back(readAnimation(animation));
         }
+        checkGrowth(rig_);
         return std::move(rig_);
     }
 
@@ -248,15 +294,8 @@ class RigReader {
             return readTimeline(keys, animation.duration, readValue);
         };
         for (const Field& bone : source["bones"].members()) {
-            animation.bones.push_back({boneCalled(bone.key()),
-                                       timeline(bone["rotate"], [](const Field& key) { return key["angle"].number(); }),
-                                       timeline(bone["translate"],
-                                                [](const Field& key) {
-                                                    return Vec2{key["x"].number(), key["y"].number()};
-                                                }),
-                                       timeline(bone["scale"], [](const Field& key) {
-                                           return Vec2{key["x"].number(1), key["y"].number(1)};
-                                       })});
+            animation.bones.push_back({boneCalled(bone.key()), timeline(bone["rotate"], readTurn),
+                                       timeline(bone["translate"], readShift), timeline(bone["scale"], readGrowth)});
         }
         for (const Field& keys : source["slots"].members()) {
             const std::size_t slot = slotCalled(keys.key());
