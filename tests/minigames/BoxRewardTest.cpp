@@ -51,6 +51,25 @@ TEST_P(BoxReward, OneOfThreeBoxesHoldsThePrize) {
     EXPECT_EQ(wins, 1);
 }
 
+TEST_P(BoxReward, TwoBoxesStandEitherSideAndOneOfThemWins) {
+    for (const int seed : {1, 2, 3}) {
+        options.seed = seed;
+        int wins = 0;
+        for (const auto& [choice, place] : {std::pair{0, 0.3F}, {1, 0.7F}}) {
+            launch();
+            waitFor<KP_StartScene>();
+            director().pushScene(MiniGameBoxScene::scene(2));
+            const auto both = boxes();
+            ASSERT_EQ(both.size(), 2);
+            EXPECT_FLOAT_EQ(both[choice]->x(), place * the(common("boxBar.png"))->width());
+            tap(both[choice]->worldBox().centre());
+            play(1.1F);
+            wins += sees(common("congrat.png")) ? 1 : 0;
+        }
+        EXPECT_EQ(wins, 1);
+    }
+}
+
 TEST_P(BoxReward, ALoneBoxWinsWithoutAPrizeAndLeavesTheLastScene) {
     launch();
     waitFor<KP_StartScene>();

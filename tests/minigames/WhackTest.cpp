@@ -242,3 +242,45 @@ TEST_P(Whack, AFullLawnSkipsTheExtraMolesAndCanBePausedAndRestarted) {
     step(2);
     EXPECT_THAT(hudNumbers(), ElementsAre(45, 0));
 }
+
+TEST_P(Whack, AMoleLeftAloneSinksAfterItsStayAndScoresNothing) {
+    begin();
+    for (const auto& [type, stay] : {std::pair{whackType::GuardedCoin, 2.0F}, {whackType::Clock, 1.5F}}) {
+        Item* mole = raise(type);
+        const float risenY = mole->y();
+        if (mole->wearsHelmet()) {
+            hit(mole);
+        }
+        play(stay - 0.1F);
+        EXPECT_TRUE(isRisen(mole));
+        play(0.2F);
+        hit(mole); // It is on its way down.
+        playUntil([=] { return !mole->isInUse(); }, 0.3F);
+        EXPECT_EQ(mole->y(), risenY - Item::dynamicValue(140));
+    }
+    game->updaScore();
+    EXPECT_EQ(MiniGameWhackBooLayer::score, 0);
+}
+
+TEST_P(Whack, AWavesPlacesCanBeLookedUpAndAreHandedOutOnce) {
+    spriteTypeArry.fill(3);
+    EXPECT_TRUE(MiniGameWhackBooLayer::bTypeSelected(3));
+    begin();
+    EXPECT_FALSE(MiniGameWhackBooLayer::bTypeSelected(3));
+
+    const Item* first = waitFor<Item>(2);
+    EXPECT_TRUE(game->bPicSelected(first->getType(), kHoleCount));
+    EXPECT_FALSE(game->bPicSelected(first->getType(), 0));
+    EXPECT_FALSE(game->bPicSelected(whackType::Bomb, 100));
+
+    // The wave's own places are taken, so only the empty ones are left to hand out.
+    const std::string picture = MiniGameUtil::getWhackBooPath(picName[0]);
+    const RefPtr<Item> spare = Item::createCardItem(picture, picture, picture, nullptr);
+    int handedOut = 0;
+    for (int draw = 0; draw < 2 * kHoleCount; ++draw) {
+        spare->initCardPicType(first->getType());
+        game->initCardInfo(spare);
+        handedOut += spare->isPair(first) ? 0 : 1;
+    }
+    EXPECT_EQ(handedOut, kHoleCount - findAll<Item>().size());
+}
