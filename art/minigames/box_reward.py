@@ -52,8 +52,8 @@ def surprise_box(lift=0, tilt=0, light=0):
     """`light`, from 0 to 1, is how much of the prize's glory comes out."""
     dots = scatter(-100, 30, 200, 130, 52, lambda x, y: flat(circle(x, y, 9), WHITE, 0.45))
     inside = inked(polygon((-110, 2), (-92, -30), (92, -30), (110, 2), rounding=6), SUN.light if light else "#4E8C8C", 7)
-    halo = light and [glow(0, -40, 148 * light, SUN.light), sunburst(0, -40, 140 * light, WHITE, 0.7, 10)]
-    stars = [gold_star(x * light, y * light, r) for x, y, r in ((-120, -84, 22), (-48, -52, 28), (40, -46, 34), (120, -76, 24))]
+    halo = light and [glow(0, -40, 148 * light, SUN.light), sunburst(0, -30, 124 * light, WHITE, 0.7, 10)]
+    stars = [gold_star(x * light, y * light, r) for x, y, r in ((-124, -44, 22), (-56, -50, 23), (52, -44, 25), (124, -38, 23))]
     body = [
         solid(box(-110, -4, 220, 170, 16), MINT, dots, shade=(12, 12), ink=7), inked(box(-22, -4, 44, 170), SUN.light, 6),
         solid(circle(0, 86, 52), ROSE, ink=6), lettering("?", 0, 84, 84),
@@ -73,8 +73,9 @@ def consolation():
 def assets():
     yield Picture(FOLDER + "boxBar.png", BOARD, theatre())
     yield Picture(FOLDER + "choose.png", (420, 96), plaque(210, 46, 412, 88, "Pick a box!"))
-    frames = ({}, {"lift": 36, "tilt": -6}, {"lift": 84, "tilt": 9}, {"lift": 100, "tilt": -8, "light": 0.7},
-              {"lift": 116, "tilt": 6, "light": 1})
+    # On a tall screen the box opens high on the board, and the lid must stay below the title.
+    frames = ({}, {"lift": 30, "tilt": -6}, {"lift": 72, "tilt": 9}, {"lift": 78, "tilt": -6, "light": 0.7},
+              {"lift": 84, "tilt": 4, "light": 1})
     for number, pose in enumerate(frames, 1):
         yield Picture(f"{FOLDER}xz{number}.png", BOX, surprise_box(**pose))
 

@@ -80,6 +80,7 @@ void MiniGameBoxScene::OpenBox(Ref* sender) {
     openedBox = addPicture(board, kClosedBox, box->position(), {.scale = kClosedScale});
     box->parent()->removeFromParent();
 
+    // The box is the board's child, so half the window's width would be off centre.
     const Vec2 middle{board->width() / 2, 0.35F * kMiniGameSizeDevice.height};
     openedBox->run(together(moveTo(kMoveSeconds, middle), scaleTo(kMoveSeconds, 0.85F)));
     enter(State::Moving);

@@ -2,6 +2,8 @@
 
 from cast.stork import standing_stork
 from kit import *
+from minigames.fishing.fish import whale
+from screens.hall import duck
 
 # Fixed to the window's bottom edge, and cut off at the top on shorter screens. They are deep in colour, since the
 # scenes' labels are white.
@@ -31,6 +33,23 @@ def theatre():
     ]
 
 
+def porthole(x, y, *view):
+    """`view` is drawn about the middle of the glass."""
+    glass = circle(0, 0, 70)
+    sky = gradient(glass, pale(SKY.light, 0.35), pale(SKY.light, 0.8))
+    rivets = [flat(circle(*polar(0, 0, 78, angle), 3.5), STEEL.dark) for angle in range(0, 360, 45)]
+    return at(x, y, solid(circle(0, 0, 86), STEEL, shade=(3, 5), ink=0), clip(glass, sky, view), rivets, scale=0.74)
+
+
+def upper_wall(y):
+    """Only a tall screen reaches it. The middle stays dark, since a row of white buttons may lie anywhere across it."""
+    return [
+        porthole(114, y, sun(-4, -6, 30), little_face(-4, -3, 36, True), cloud(30, 44, 90)),
+        porthole(606, y, cloud(-34, -26, 62), tree(18, 72, 112), bush(-36, 80, 84)),
+        faded(0.6, at(360, y + 90, whale(), scale=2.6)),
+    ]
+
+
 def pool():
     """Seen from the side. The surface is 340 above the bottom edge."""
     surface, wall = HEIGHT - 340, blend(SKY.dark, INK, 0.18)
@@ -40,15 +59,16 @@ def pool():
     flag = polygon((-26, 0), (26, 0), (0, 54), rounding=4)
     flags = [at(x, 724 - (x - 360) ** 2 / 3600, flat(flag, colours[i % 4].light)) for i, x in enumerate(range(40, WIDTH, 64))]
     ring = at(590, 860, line(circle(0, 0, 42), WHITE, 26), line(circle(0, 0, 42), CORAL.light, 26, dashes=(8, 58)))
-    ladder = [line(f"M{x} {surface + 190}V{surface - 110}a20 20 0 0 0 -40 0", STEEL.light, 9) for x in (84, 140)]
-    rungs = line("".join(f"M84 {surface + y}h56" for y in range(-50, 190, 52)), STEEL.light, 8)
+    ladder = [line(f"M{x} {surface + 190}V{surface - 110}a20 20 0 0 0 -40 0", STEEL.light, 9) for x in (110, 166)]
+    rungs = line("".join(f"M110 {surface + y}h56" for y in range(-50, 190, 52)), STEEL.light, 8)
     bubbles = [
         line(circle(x, surface + y, r), WHITE, 3, 0.7)
         for x, y, r in ((210, 250, 12), (236, 206, 7), (560, 270, 15), (596, 220, 9), (574, 176, 6), (420, 300, 8))
     ]
     return [
         gradient(box(0, 0, *STAGE), wall, wall, SKY.dark, SKY.light), line(grout, WHITE, 3, 0.13),
-        line("M0 688Q360 760 720 688", WHITE, 3), flags, ring, ladder, rungs,
+        line("M0 688Q360 760 720 688", WHITE, 3), flags, upper_wall(280), ring, ladder, rungs,
+        mirrored(618, duck(618, surface - 16, 1.1)),
         gradient(ripples + f"V{HEIGHT}H0z", pale(MINT.light, 0.3), SKY.light, opacity=0.85), line(ripples, WHITE, 7),
         bubbles,
     ]
