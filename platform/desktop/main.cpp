@@ -4,10 +4,15 @@
 #include "base/Log.h"
 #include "screens/Screens.h"
 
+#include <malloc.h>
+
 #include <iostream>
 
 int main(int argc, char** argv) {
     using namespace desktop;
+    // Left to itself, the allocator keeps the memory of every picture that it has ever decoded.
+    mallopt(M_MMAP_THRESHOLD, 256 * 1024);
+
     const auto parsed = parseCommandLine(argc, argv);
     if (const int* status = std::get_if<int>(&parsed)) {
         return *status;

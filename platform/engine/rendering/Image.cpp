@@ -42,6 +42,12 @@ PixelSize measureJpeg(std::istream& file) {
     return {};
 }
 
+Surface surfaceOver(std::vector<std::uint8_t>& pixels, PixelSize size) {
+    return {SDL_CreateRGBSurfaceWithFormatFrom(pixels.data(), size.width, size.height, 8 * kChannels,
+                                               size.width * kChannels, SDL_PIXELFORMAT_RGBA32),
+            SDL_FreeSurface};
+}
+
 void startDecoders() {
     static std::once_flag once; // SDL_image would do this on first use, but not safely from several threads.
     std::call_once(once, [] { IMG_Init(IMG_INIT_PNG | IMG_INIT_JPG); });
@@ -66,15 +72,15 @@ std::optional<PixelSize> Image::measure(const std::string& path) {
 
 std::optional<Image> Image::load(const std::string& path) {
     startDecoders();
-    Surface surface(IMG_Load(path.c_str()), SDL_FreeSurface);
-    if (surface && surface->format->format != SDL_PIXELFORMAT_RGBA32) {
-        surface.reset(SDL_ConvertSurfaceFormat(surface.get(), SDL_PIXELFORMAT_RGBA32, 0));
-    }
-    if (!surface) {
+    const Surface file(IMG_Load(path.c_str()), SDL_FreeSurface);
+    if (!file) {
         return std::nullopt;
     }
-    const auto* first = static_cast<const std::uint8_t*>(surface->pixels);
-    Image image{{surface->w, surface->h}, {first, first + std::ptrdiff_t{surface->pitch} * surface->h}};
+    Image image{{file->w, file->h}, std::vector<std::uint8_t>(std::size_t{kChannels} * file->w * file->h)};
+    SDL_SetSurfaceBlendMode(file.get(), SDL_BLENDMODE_NONE);
+    if (SDL_BlitSurface(file.get(), nullptr, surfaceOver(image.pixels, image.size).get(), nullptr) != 0) {
+        return std::nullopt;
+    }
     for (auto* pixel = image.pixels.data(); pixel != image.pixels.data() + image.pixels.size(); pixel += kChannels) {
         if (const int alpha = pixel[3]; alpha != 255) {
             std::transform(pixel, pixel + 3, pixel, [alpha](int value) { return (value * alpha + 127) / 255; });
@@ -91,9 +97,7 @@ bool Image::savePng(const std::string& path) const {
         }
     }
     startDecoders();
-    const Surface surface(SDL_CreateRGBSurfaceWithFormatFrom(straight.data(), size.width, size.height, 8 * kChannels,
-                                                             size.width * kChannels, SDL_PIXELFORMAT_RGBA32),
-                          SDL_FreeSurface);
+    const Surface surface = surfaceOver(straight, size);
     return surface && IMG_SavePNG(surface.get(), path.c_str()) == 0;
 }
 
