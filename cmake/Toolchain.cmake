@@ -1,7 +1,9 @@
 # Warnings, sanitizers, and the tools that make rebuilding quick where they are installed.
 
-# Designated initialisers leave fields out on purpose, and GCC 12 sees overlaps in std::string that are not there.
-add_compile_options(-Wall -Wextra -Wpedantic -Woverloaded-virtual -Werror -Wno-missing-field-initializers -Wno-restrict)
+add_compile_options(-Wall -Wextra -Wpedantic -Woverloaded-virtual -Werror)
+# Designated initialisers leave fields out on purpose. The other two are GCC 12's false alarms when it optimises:
+# overlaps within std::string, and the unwinding of nested aggregates.
+add_compile_options(-Wno-missing-field-initializers -Wno-restrict -Wno-maybe-uninitialized)
 add_compile_options(-fno-semantic-interposition)
 
 if(STORK_SANITIZE)

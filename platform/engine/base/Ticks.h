@@ -13,8 +13,8 @@ using Ticks = double;
 constexpr Ticks toTicks(float seconds) {
     constexpr Ticks kSnap = 1e-3;
     const Ticks exact = seconds > 0 ? static_cast<Ticks>(seconds) * kTicksPerSecond : 0;
-    const auto whole = static_cast<Ticks>(static_cast<long long>(exact + 0.5));
-    return exact > whole - kSnap && exact < whole + kSnap ? whole : exact;
+    const auto whole = static_cast<Ticks>(static_cast<long long>(exact + kSnap));
+    return exact < whole + kSnap ? whole : exact;
 }
 
 } // namespace engine

@@ -61,7 +61,7 @@ void Director::showTopScene() {
             fade_ = Fade{.from = running_, .length = fadeLength};
         }
     }
-    textures().purgeUnused(); // Those of scenes that are gone; the one now leaving still holds its own.
+    sceneHasLeft_ = true;
     running_ = next;
     if (running_) {
         running_->onEnter();
@@ -78,6 +78,13 @@ void Director::tick() {
 void Director::render(Renderer& renderer) {
     if (fade_ && !fade_->still) {
         fade_->still = renderer.renderToTexture([&] { fade_->from->render(renderer, {}); });
+        fade_->from = nullptr;
+    }
+    if (std::exchange(sceneHasLeft_, false)) {
+        // The old scene's pictures make room before the new one's are loaded. No game code is running now.
+        Ref::destroyUnowned();
+        textures().purgeUnused();
+        Ref::destroyUnowned();
     }
     renderer.renderToWindow([&] {
         if (running_) {

@@ -72,6 +72,7 @@ class Director {
     std::optional<Fade> fade_;
     Size designSize_{640, 960};
     bool changeExpected_ = false;
+    bool sceneHasLeft_ = false;
     bool animating_ = true;
     bool ended_ = false;
 };
