@@ -71,6 +71,14 @@ TEST_F(Digits, AreLaidOutByAlignmentAndSpace) {
     }
 }
 
+TEST_F(Digits, CanBeCutFromOneSheet) {
+    textures().addFrame("seven", {textures().get("ui_ad.png"), {64, 0, 20, 30}});
+    auto* label = VXImageLabelSprite::node();
+    label->mapTextWithImageName("7", "seven");
+    label->setTextWithSpace("77", 0, GlyphSource::Frame);
+    EXPECT_EQ(label->children().back()->boundingBox(), (Rect{20, 0, 20, 30}));
+}
+
 TEST_F(Digits, CountFromTheLastTargetAndEndExactlyOnTheNew) {
     auto* label = stage->addChild(PXUtilities::font_gk_number());
     const auto shown = [label] { return label->VXImageLabelSprite::getText(); };

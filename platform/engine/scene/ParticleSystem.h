@@ -14,8 +14,6 @@ class ParticleSystem final : public Node {
 
     /// The system leaves its parent once it has stopped and its last particle has gone.
     void removeWhenFinished() { removeWhenFinished_ = true; }
-    /// No more particles are born; those in flight finish.
-    void stopEmitting() { emitting_ = false; }
 
     void update(float seconds) override;
 

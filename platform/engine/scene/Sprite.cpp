@@ -19,8 +19,7 @@ void Sprite::setFrame(const SpriteFrame& frame) {
 std::string_view Sprite::picture() const { return texture() ? texture()->name() : std::string_view{}; }
 
 void Sprite::draw(Renderer& renderer, const Affine& toWorld, Tint tint) const {
-    const Affine mirror{-1, 0, 0, 1, frame_.rect.width, 0};
-    renderer.drawFrame(frame_, flippedX_ ? toWorld * mirror : toWorld, tint);
+    renderer.drawFrame(frame_, toWorld, tint);
 }
 
 } // namespace engine

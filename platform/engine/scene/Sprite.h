@@ -22,9 +22,6 @@ class Sprite : public Node {
     /// Shows another part of the picture and takes its size. It may reach far beyond a repeating texture.
     void setTextureRect(const Rect& rect) { setFrame({frame_.texture, rect}); }
 
-    /// Mirrors the picture, but not the children.
-    void setFlippedX(bool flipped) { flippedX_ = flipped; }
-
     std::string_view picture() const override;
 
   protected:
@@ -32,7 +29,6 @@ class Sprite : public Node {
 
   private:
     SpriteFrame frame_;
-    bool flippedX_ = false;
 };
 
 } // namespace engine
