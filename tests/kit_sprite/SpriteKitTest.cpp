@@ -24,7 +24,7 @@ class Dragging : public StageTest, public VXTouchableSpriteDelegate {
 };
 
 TEST_F(Dragging, ASmallToolIsEasyToTakeAndStaysUnderTheFinger) {
-    EXPECT_EQ(tool->getRect(), (Rect{-7, -1, 50, 50}));
+    EXPECT_EQ(tool->getRect(), (Rect{-7, 0, 50, 56})); // Only its width is below the least side.
     drag({251, 200}, {300, 300}, 1);
     drag({249, 200}, {349, 300}, 2);
     EXPECT_EQ(told, "SMME");
