@@ -41,6 +41,18 @@ void Monkey::tap(Vec2 point, int finger) {
     driver_.runtime().touchUp(finger, point);
 }
 
+void Monkey::swipe() {
+    Runtime& game = driver_.runtime();
+    Vec2 at = windowSize().at(0.5F, oneIn(2) ? 0.2F : 0.8F);
+    const Vec2 step{0, (windowSize().at(0.5F, 0.5F).y - at.y) / 6};
+    game.touchDown(0, at);
+    for (int ticks = 0; ticks < 6; ++ticks) {
+        game.touchMove(0, at += step);
+        game.tick();
+    }
+    game.touchUp(0, at);
+}
+
 void Monkey::begin(int id, Finger& finger) {
     if (oneIn(2)) {
         const Vec2 point = oneIn(3) ? on(isButton) : on(isSmallPicture);
@@ -110,6 +122,8 @@ void Monkey::tryAButton() {
     if (choice && !oneIn(5)) {
         ++tries(choice);
         tap(oneIn(2) ? partInWindow(*choice).centre() : on(isButton), 0);
+    } else if (oneIn(2)) {
+        swipe(); // What is scrolled out of sight is brought back.
     } else {
         tap(anywhere(), 0);
     }

@@ -15,7 +15,7 @@ class Monkey {
     void misbehave();
     /// Lifts every finger, holds the device level and comes back to the game.
     void calmDown();
-    /// Taps the button that it has tried least, or else anywhere, and waits a moment.
+    /// Taps the button that it has tried least, or else swipes or taps anywhere, and waits a moment.
     void tryAButton();
 
   private:
@@ -32,6 +32,8 @@ class Monkey {
     /// A point on a visible node that `suits`, or anywhere when there is none.
     engine::Vec2 on(const std::function<bool(const engine::Node&)>& suits);
     void tap(engine::Vec2 point, int finger);
+    /// Half a window up or down from near an edge, as a finger scrolls a list.
+    void swipe();
     void begin(int id, Finger& finger);
     void carryOn(int id, Finger& finger);
 

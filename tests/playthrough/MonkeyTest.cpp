@@ -49,8 +49,11 @@ class Mischief : public GameTest, public testing::WithParamInterface<std::string
             return director().hasEnded() ||
                    (director().runningScene()->serial() != stranded && (find<KP_HallScene>() || find<KP_StartScene>()));
         };
-        for (int tries = 0; tries < 3000 && !isOut(); ++tries) {
+        for (int tries = 1; tries <= 3000 && !isOut(); ++tries) {
             monkey.tryAButton();
+            if (tries % 100 == 0) {
+                play(60); // A game that is paused again and again never runs out of time.
+            }
         }
         playUntil(isOut, 1);
     }
