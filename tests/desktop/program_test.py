@@ -25,9 +25,9 @@ class ProgramTest(unittest.TestCase):
         data = [] if "--data" in options else ["--data", self.directory / "data"]
         return [*self.launcher, PROGRAM, *data, *options]
 
-    def run_program(self, *options, lines=()):
+    def run_program(self, *options, lines=(), env=HEADLESS):
         text = "".join(line + "\n" for line in lines)
-        return subprocess.run(self.command(*options), input=text, capture_output=True, text=True, env=HEADLESS, cwd="/")
+        return subprocess.run(self.command(*options), input=text, capture_output=True, text=True, env=env, cwd="/")
 
     def drive(self, *lines, options=()):
         result = self.run_program("--drive", "--seed", "1", *options, lines=lines)
@@ -48,9 +48,17 @@ class ProgramTest(unittest.TestCase):
             time.sleep(0.2)
 
     def test_a_bad_start_gets_one_clear_line(self):
-        for options, status in [(["--nonsense"], 2), (["--scene", "Attic"], 2), (["--size", "9x"], 2), ([], 1)]:
-            with self.subTest(options):
-                result = self.run_program(*options)
+        # A display that is named but does not answer, where no other kind of display could be found either.
+        silent = {name: value for name, value in HEADLESS.items() if name != "XDG_RUNTIME_DIR"} | {"DISPLAY": ":9797"}
+        for options, status, env in [
+            (["--nonsense"], 2, HEADLESS),
+            (["--scene", "Attic"], 2, HEADLESS),
+            (["--size", "9x"], 2, HEADLESS),
+            ([], 1, HEADLESS),
+            ([], 1, silent),
+        ]:
+            with self.subTest(options=options, display=env.get("DISPLAY")):
+                result = self.run_program(*options, env=env)
                 self.assertEqual((result.returncode, len(result.stderr.splitlines())), (status, 1), result.stderr)
 
     def test_the_driver_shows_the_title_and_survives_bad_lines(self):
