@@ -331,19 +331,23 @@ TEST_P(CheckUpRules, JoystickSteersTheLensWithinItsBounds) {
     }
 }
 
-TEST_P(CheckUpRules, BloodCellsDriftAndPulse) {
+TEST_P(CheckUp, BloodCellsDriftAndPulseAllOverTheScreen) {
     open("KP_BloodTestScene");
     const auto cells = findAll<KP_SpriteClass>();
     ASSERT_THAT(cells, SizeIs(AllOf(Ge(30), Le(38))));
-    const Vec2 start = cells.front()->position();
+    std::vector<Vec2> starts;
+    std::ranges::transform(cells, std::back_inserter(starts), &Node::position);
 
     play(2.4F);
     EXPECT_NEAR(cells.front()->scaleX(), 0.8F, 0.015F);
     play(2.3F);
     EXPECT_NEAR(cells.front()->scaleX(), 1, 0.015F);
-    play(20);
-    EXPECT_NE(cells.front()->position(), start);
-    for (const Node* cell : cells) {
-        EXPECT_TRUE(cell->parent()->localBox().contains(cell->position()));
+    play(30);
+    const Rect screen{Vec2{}, windowSize()};
+    for (std::size_t cell = 0; cell < cells.size(); ++cell) {
+        SCOPED_TRACE(cell);
+        EXPECT_NE(cells[cell]->position(), starts[cell]) << "every cell drifts, also one that began near an edge";
+        EXPECT_TRUE(cells[cell]->parent()->localBox().contains(cells[cell]->position()));
+        EXPECT_TRUE(screen.contains(cells[cell]->parent()->toWorld(cells[cell]->position())));
     }
 }

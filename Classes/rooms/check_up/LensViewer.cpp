@@ -65,9 +65,13 @@ bool LensViewer::init() {
     return true;
 }
 
-/// Lays out what is to be looked at.
+/// Lays out what is to be looked at, over the whole screen: its picture is unseen, and only lends its place.
 void LensViewer::initThroatInfo() {
-    initXueXiBao(addSprite(lensLayer, "beijing.png", kSizeDevice.centre(), {.z = 2, .opacity = 0}));
+    auto* scanPicture = addSprite(lensLayer, "beijing.png", kSizeDevice.centre(), {.z = 2, .opacity = 0});
+    // The picture is drawn large enough to back every screen shape, but what it holds spreads over the screen and
+    // drifts within it: a cell put beyond the picture's edge could never move.
+    scanPicture->setSize(kSizeDevice);
+    initXueXiBao(scanPicture);
 }
 
 void LensViewer::addLens() {
