@@ -357,6 +357,9 @@ TEST_P(Framework, AStageIsLostThenWonOnTheSecondTry) {
     snap("unlock-rules");
     EXPECT_TRUE(sees("ui_smtr_3.png") && sees("MiniGameTip/ui_dhnr4.png"));
     EXPECT_THAT(numbersShown(), ElementsAre(10));
+    const Node* name = the(common("name6.png"));
+    EXPECT_NEAR(name->worldBox().width, name->width(), 0.01F) << "not stretched with the bar";
+    EXPECT_EQ(the(common("gamenamebar.png"))->worldBox().x, 0);
     doubleTap("start.png");
     EXPECT_THAT(hudNumbers(), ElementsAre(45, 0, 10));
     play(0.5F);
