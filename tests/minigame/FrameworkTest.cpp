@@ -205,6 +205,12 @@ TEST_P(Framework, ADragFromACellScrollsToTheLastGameAndChoosesNothing) {
     EXPECT_NEAR(the(common("guanbi1.png"))->worldBox().width, the(common("guanbi1.png"))->width(), 0.01F)
         << "not stretched with the bar";
 
+    // A slow drag adds up to a drag all the same.
+    const Vec2 seventh = the(common("game7.png"))->worldBox().centre();
+    drag(seventh, seventh - Vec2{0, 12}, 6);
+    play(1);
+    EXPECT_EQ(director().sceneCount(), 2);
+
     // A finger that only trembles is still a tap.
     const Vec2 last = the(common("game8.png"))->worldBox().centre();
     drag(last, last - Vec2{0, 4}, 2);
