@@ -27,8 +27,8 @@ void Catch::update(float /*seconds*/) {
         break;
     case State::Carried:
         if (position() == game.getWaters().boatPoint) {
-            leave();
             game.award(prize.points);
+            leave();
         }
         break;
     }

@@ -38,6 +38,7 @@ void ShellTag::live() {
         run(fadeOut(kFadeSeconds));
     } else if (age == lifetime + kFadeTicks) {
         leave();
+        return;
     }
     if (age >= kFadeTicks && age < lifetime && game.isPlaying()) {
         bite();
