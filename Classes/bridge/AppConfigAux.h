@@ -33,6 +33,10 @@ class AppConfigAux final : public engine::Actor {
 
     /// Starts an attempt, unless the last was at most 90 seconds ago. A refresh makes three attempts at most.
     void refreshConfig();
+    /// Requests that have been sent and not yet answered.
+    std::size_t awaitedReplies() const {
+        return versionCallbacks.size() + configCallbacks.size() + customCBCallbacks.size();
+    }
 
     // What is stored: AppConfigAuxStore.cpp
 

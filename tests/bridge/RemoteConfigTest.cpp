@@ -148,6 +148,7 @@ TEST_F(RemoteConfig, TriesThreeTimesAndThenOnlyOnAReturnAfterNinetySeconds) {
     leaveAndReturn();
     awaitReplies(2);
     EXPECT_EQ(attempts(), 1);
+    EXPECT_EQ(AppConfigAux::getInstance()->awaitedReplies(), 0U) << "a reply that failed is not awaited any more";
 }
 
 TEST_F(RemoteConfig, HostileRepliesStoreNothing) {
@@ -163,6 +164,7 @@ TEST_F(RemoteConfig, HostileRepliesStoreNothing) {
         for (const char* key : {"kAppConfigVersionCache", "kAppConfigCache", "kCustomCBCache"}) {
             EXPECT_FALSE(settings().get(key)) << key << " after " << reply.substr(0, 20);
         }
+        EXPECT_EQ(AppConfigAux::getInstance()->awaitedReplies(), 0U) << "after " << reply.substr(0, 20);
     }
     EXPECT_FALSE(fetch("file://" + *files().find("Configs/JSON/appconfig.json")).succeeded);
     for (const char* shapeless : {R"({"ads":null})", R"({"ads":5})", "{}", "[]"}) {
