@@ -8,4 +8,8 @@ extern "C" int dlclose(void* /*library*/) noexcept { return 0; }
 extern "C" const char* __lsan_default_suppressions() { return "leak:libdbus"; }
 extern "C" const char* __lsan_default_options() { return "print_suppressions=0"; }
 
+/// The sanitizer's record of the thread-local blocks that libraries loaded later hand out is sometimes garbled, and
+/// the leak check then crashes reading one. Such blocks hold none of our memory, so the record is not kept.
+extern "C" const char* __asan_default_options() { return "intercept_tls_get_addr=0"; }
+
 #endif
