@@ -75,7 +75,7 @@ TEST_P(Sorting, TwoSwipesASecondReachTheTarget) {
         step(27);
     }
     for (const std::string& toy : toys) {
-        EXPECT_TRUE(std::ranges::search_n(toys, kLongestRun + 1, toy).empty()) << toy;
+        EXPECT_EQ(std::search_n(toys.begin(), toys.end(), kLongestRun + 1, toy), toys.end()) << toy;
     }
 
     const Payout payout = collectPayout();

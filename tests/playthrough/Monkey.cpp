@@ -110,13 +110,12 @@ void Monkey::calmDown() {
 }
 
 void Monkey::tryAButton() {
-    // Front to back, so that a dialog's buttons are tried before those that it covers.
-    const auto nodes = driver_.visibleNodes();
+    // Of those tried as little, the frontmost, so that a dialog's buttons are tried before those that it covers.
     const Node* choice = nullptr;
     const auto tries = [this](const Node* node) -> int& { return tries_[std::string(node->picture())]; };
-    for (auto node = nodes.rbegin(); node != nodes.rend(); ++node) {
-        if (isButton(**node) && !partInWindow(**node).isEmpty() && (!choice || tries(*node) < tries(choice))) {
-            choice = *node;
+    for (const Node* node : driver_.visibleNodes()) {
+        if (isButton(*node) && !partInWindow(*node).isEmpty() && (!choice || tries(node) <= tries(choice))) {
+            choice = node;
         }
     }
     if (choice && !oneIn(5)) {

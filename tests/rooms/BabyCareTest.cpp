@@ -157,7 +157,7 @@ TEST_P(BabyCare, TheNotebookAndTheHubInTheMiddleOfEveryEffectLeaveTheVisitFinish
         if (sees("suo.png")) {
             buy(kPatch);
         }
-        const std::function<void()> treatments[] = {
+        const std::array<std::function<void()>, 7> treatments{
             [this] { use(kPatch, kRing); }, [this] { measure(); },   [this] { rubEveryMarker(), letGo(); },
             [this] { wipe("biti1.png"); },  [this] { dripInto(1); }, [this] { wipe("biti2.png"); },
             [this] { dripInto(0); },

@@ -138,7 +138,7 @@ TEST_P(DeliveryTest, EveryPatientIsSeenThroughToTwentyCoins) {
         EXPECT_EQ(coins::balance(), firstVisit ? 0 : 80);
         EXPECT_EQ(leaveAndGetPaid(kNext), 20);
 
-        std::ranges::rotate(order, order.begin() + 2);
+        std::rotate(order.begin(), order.begin() + 2, order.end());
         std::swap(order[0], order[1]);
     }
 }
