@@ -80,7 +80,7 @@ Image readPixels(PixelSize size) {
 
 /// A new screen brings dozens of pictures at once, so they are decoded side by side.
 void upload(const std::vector<Texture*>& textures) {
-    constexpr std::size_t kMostThreads = 4;
+    constexpr std::size_t kMostThreads = 8;
     std::atomic<std::size_t> next = 0;
     const auto decodeRest = [&] {
         for (std::size_t i = next++; i < textures.size(); i = next++) {
