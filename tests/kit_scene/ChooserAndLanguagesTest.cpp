@@ -85,6 +85,24 @@ TEST_F(Chooser, CancelIsReportedOnceAndNothingIsChosenWhileItCloses) {
     EXPECT_FALSE(find<PXUI::PXPopLayer>());
 }
 
+TEST_F(Chooser, ScrolledToItsEndItScrollsBackToTheCancelButton) {
+    show(21);
+    const Rect window{Vec2{}, windowSize()};
+    for (int swipe = 0; swipe < 3; ++swipe) {
+        drag(windowSize().at(0.5F, 0.2F), windowSize().at(0.5F, 0.8F));
+        play(2);
+    }
+    EXPECT_FALSE(window.contains(the("ui_cancel.png")->worldBox().centre())) << "the header scrolls with the cells";
+
+    for (int swipe = 0; swipe < 3; ++swipe) {
+        drag(windowSize().at(0.5F, 0.8F), windowSize().at(0.5F, 0.2F));
+        play(2);
+    }
+    EXPECT_TRUE(window.contains(the("ui_cancel.png")->worldBox().centre()));
+    tap("ui_cancel.png");
+    EXPECT_EQ(closings, 1);
+}
+
 TEST_F(Languages, ResetFollowsTheDevice) {
     launch();
     EXPECT_EQ(text("games"), "Games");
