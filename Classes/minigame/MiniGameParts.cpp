@@ -37,8 +37,8 @@ Sprite* addBar(Node* parent, const std::string& name, float drop, int z) {
     return bar;
 }
 
-Sprite* addBarPicture(Sprite* bar, const std::string& name, Vec2 position) {
-    auto* picture = addPicture(bar, name, position);
+Sprite* addBarPicture(Sprite* bar, const std::string& name, Vec2 position, const Placement& placement) {
+    auto* picture = addPicture(bar, name, position, placement);
     picture->setScaleX(1 / bar->scaleX());
     return picture;
 }

@@ -30,7 +30,8 @@ engine::Layer* createTopLayer();
 /// A bar stretched across the window, `drop` below its top.
 engine::Sprite* addBar(engine::Node* parent, const std::string& name, float drop = 0, int z = 0);
 /// A picture on a bar. Like the bar's button, it moves with the bar's stretch but keeps its own shape.
-engine::Sprite* addBarPicture(engine::Sprite* bar, const std::string& name, engine::Vec2 position);
+engine::Sprite* addBarPicture(engine::Sprite* bar, const std::string& name, engine::Vec2 position,
+                              const engine::Placement& placement = {});
 /// A button against the bar's right end, at the height `y` in the bar.
 engine::MenuItem* addBarButton(engine::Sprite* bar, const engine::ButtonPictures& pictures,
                                engine::MenuCallback callback, float y);

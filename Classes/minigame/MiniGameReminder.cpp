@@ -52,8 +52,7 @@ void MiniGameReminder::initReminderLayer() {
 
 Sprite* MiniGameReminder::addTitleBar() {
     auto* bar = addBar(topLayer, "bar1.png", 0, 5);
-    auto* plate = addBarPicture(bar, "gamenamebar.png", bar->size().at(0, 0.5F));
-    plate->setAnchor(anchor::kLeft);
+    auto* plate = addBarPicture(bar, "gamenamebar.png", bar->size().at(0, 0.5F), {.anchor = anchor::kLeft});
     addPicture(plate, format("name%d.png", gameId), plate->size().centre());
     addBarButton(bar, buttonPictures("start.png", "start1.png"), handler(this, &MiniGameReminder::closeReminder),
                  bar->height() / 2);

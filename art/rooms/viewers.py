@@ -143,7 +143,8 @@ def assets():
     yield Picture("bc2.png", BACKDROP, scanner_glass())
     yield Picture("bc3.png", (16, 1440), scan_lines())
 
-    yield Picture("beijing.png", (640, 1080), plasma())  # Unseen, it is also the field that the cells drift in, cut to the screen.
+    # Unseen, it is also the field that the cells drift in, cut to the screen.
+    yield Picture("beijing.png", (640, 1080), plasma())
     yield Picture("xibao1.png", (104, 104), red_cell())
     yield Picture("xibao2.png", (112, 112), white_cell())
     yield Picture("xibao3.png", (80, 80), platelet())

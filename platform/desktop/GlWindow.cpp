@@ -38,24 +38,24 @@ GlWindow::Video::Video(Kind kind) {
     if (kind == Kind::Offscreen) {
         SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, "offscreen", SDL_HINT_OVERRIDE);
         SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1"); // Nobody would read the quit event that they send.
-    } else if (!SDL_getenv("SDL_VIDEODRIVER")) {
-        if (!SDL_getenv("DISPLAY") && !SDL_getenv("WAYLAND_DISPLAY")) {
-            throw std::runtime_error("there is no display to open a window on; --drive needs none");
-        }
-        if (!SDL_getenv("WAYLAND_DISPLAY")) {
-            // Only X is named. Looking for Wayland all the same would have its library print a line of its own.
-            SDL_SetHint(SDL_HINT_VIDEODRIVER, "x11");
-        }
+    }
+    const bool findsItsOwnDisplay = kind == Kind::OnScreen && !SDL_getenv("SDL_VIDEODRIVER");
+    if (findsItsOwnDisplay && !SDL_getenv("DISPLAY") && !SDL_getenv("WAYLAND_DISPLAY")) {
+        throw std::runtime_error("there is no display to open a window on; --drive needs none");
+    }
+    if (findsItsOwnDisplay && !SDL_getenv("WAYLAND_DISPLAY")) {
+        // Only X is named. Looking for Wayland all the same would have its library print a line of its own.
+        SDL_SetHint(SDL_HINT_VIDEODRIVER, "x11");
     }
     if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
-        if (kind == Kind::OnScreen && !SDL_getenv("SDL_VIDEODRIVER")) {
+        if (findsItsOwnDisplay) {
             throw std::runtime_error("the display does not answer; --drive needs none");
         }
         fail("cannot use the display");
     }
     // Finding no display, SDL settles for drawing nowhere, and the game would run unseen.
     const std::string_view driver = SDL_GetCurrentVideoDriver();
-    if (kind == Kind::OnScreen && !SDL_getenv("SDL_VIDEODRIVER") && (driver == "offscreen" || driver == "dummy")) {
+    if (findsItsOwnDisplay && (driver == "offscreen" || driver == "dummy")) {
         SDL_QuitSubSystem(SDL_INIT_VIDEO);
         throw std::runtime_error("the display does not answer; --drive needs none");
     }
