@@ -1,6 +1,6 @@
 // How long a tick takes without drawing, on every screen.
 
-#include "Driver.h"
+#include "driver/Driver.h"
 #include "scene/Director.h"
 #include "screens/Screens.h"
 

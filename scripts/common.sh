@@ -7,11 +7,10 @@ play_packages=(
     libsdl2-dev libsdl2-image-dev libsdl2-mixer-dev libsdl2-ttf-dev
     libgles-dev libegl1 libegl-mesa0 libgl1-mesa-dri
     libsqlite3-dev libcurl4-openssl-dev ca-certificates rapidjson-dev libpugixml-dev libcli11-dev
-    default-jdk-headless
     python3 python3-numpy python3-pil librsvg2-bin lame
     fontconfig fonts-cherrybomb fonts-quicksand fonts-wqy-microhei
 )
-test_packages=(clang-format libgtest-dev libgmock-dev libcpp-httplib-dev xvfb xdotool)
+test_packages=(clang-format libgtest-dev libgmock-dev libcpp-httplib-dev default-jdk-headless xvfb xdotool)
 
 # Installs those of the named Debian packages that are missing.
 install_packages() {

@@ -17,11 +17,11 @@
 #include "dialogs_alt/UI_UnlockToolDialog.h"
 #include "dialogs_alt/UI_WelcomePeopleTalk.h"
 #include "host/Host.h"
-#include "minigame/MiniGameTest.h"
 #include "minigames/break_out/MiniGameBreakOutScene.h"
 #include "minigames/find_diff/Picture.h"
 #include "rendering/Image.h"
 #include "screens/Screens.h"
+#include "support/MiniGameTest.h"
 #include "text/BitmapLabel.h"
 
 using namespace engine;

@@ -1,5 +1,5 @@
-#include "FramePacer.h"
 #include "support/StageTest.h"
+#include "window/FramePacer.h"
 
 using namespace engine;
 using testing::ElementsAre;

@@ -8,7 +8,7 @@
 #include "bridge/ZQSpread.h"
 #include "core/GameApplication.h"
 #include "core/GameKeys.h"
-#include "host/JavaHost.h"
+#include "java/JavaHost.h"
 
 #include <thread>
 

@@ -13,9 +13,9 @@
 #include "minigame/MiniGameResultLayer.h"
 #include "minigame/MiniGameSharedService.h"
 #include "minigame/MiniGameTapLayer.h"
-#include "minigame/MiniGameTest.h"
 #include "minigames/find_diff/MiniGameFindDiffScene.h"
 #include "screens/Screens.h"
+#include "support/MiniGameTest.h"
 
 #include <set>
 

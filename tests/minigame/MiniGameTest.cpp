@@ -1,4 +1,4 @@
-#include "minigame/MiniGameTest.h"
+#include "support/MiniGameTest.h"
 
 #include "core/Coins.h"
 #include "minigame/MiniGameCountDownLayer.h"

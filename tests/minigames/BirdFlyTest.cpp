@@ -1,6 +1,6 @@
-#include "minigame/MiniGameTest.h"
 #include "minigame/MiniGameUtil.h"
 #include "minigames/bird_fly/MiniGameBirdFlyScene.h"
+#include "support/MiniGameTest.h"
 
 using namespace engine;
 using bird_fly::Kind;

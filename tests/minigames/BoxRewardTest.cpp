@@ -1,8 +1,8 @@
 #include "hospital/KP_StartScene.h"
 #include "minigame/MiniGameMainPage.h"
 #include "minigame/MiniGameSharedService.h"
-#include "minigame/MiniGameTest.h"
 #include "minigames/box_reward/MiniGameBoxScene.h"
+#include "support/MiniGameTest.h"
 
 using namespace engine;
 

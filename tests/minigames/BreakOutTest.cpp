@@ -1,7 +1,7 @@
-#include "minigame/MiniGameTest.h"
 #include "minigame/MiniGameUtil.h"
 #include "minigames/break_out/Brick.h"
 #include "minigames/break_out/MiniGameBreakOutScene.h"
+#include "support/MiniGameTest.h"
 
 using namespace engine;
 using namespace break_out;

@@ -1,6 +1,6 @@
 #include "minigame/MiniGamePurchasePopLayer.h"
-#include "minigame/MiniGameTest.h"
 #include "minigames/card_memory/MiniGameCardMemoryLayer.h"
+#include "support/MiniGameTest.h"
 
 #include <map>
 #include <set>

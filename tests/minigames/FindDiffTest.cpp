@@ -1,6 +1,6 @@
 #include "core/Coins.h"
-#include "minigame/MiniGameTest.h"
 #include "minigames/find_diff/MiniGameFindDiffScene.h"
+#include "support/MiniGameTest.h"
 
 using namespace engine;
 using testing::ElementsAre;

@@ -1,9 +1,9 @@
-#include "minigame/MiniGameTest.h"
 #include "minigame/MiniGameUtil.h"
 #include "minigames/fishing/BubbleTag.h"
 #include "minigames/fishing/FishTag.h"
 #include "minigames/fishing/MiniGameFishingScene.h"
 #include "minigames/fishing/ShellTag.h"
+#include "support/MiniGameTest.h"
 
 #include <cmath>
 

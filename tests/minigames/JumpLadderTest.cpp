@@ -1,7 +1,7 @@
-#include "minigame/MiniGameTest.h"
 #include "minigame/MiniGameUtil.h"
 #include "minigames/jump_ladder/LadderRules.h"
 #include "minigames/jump_ladder/MiniGameJumpLadderScene.h"
+#include "support/MiniGameTest.h"
 
 using namespace engine;
 using testing::ElementsAre;

@@ -1,8 +1,8 @@
-#include "minigame/MiniGameTest.h"
 #include "minigame/MiniGameUtil.h"
 #include "minigames/jump/GameElement.h"
 #include "minigames/jump/JumpPatterns.h"
 #include "minigames/jump/MiniGameJumpScene.h"
+#include "support/MiniGameTest.h"
 
 #include <set>
 

@@ -1,5 +1,5 @@
-#include "minigame/MiniGameTest.h"
 #include "minigames/sorting/MiniGameSortingScene.h"
+#include "support/MiniGameTest.h"
 
 using namespace engine;
 using namespace sorting;

@@ -1,7 +1,7 @@
 #include "minigame/MiniGamePause.h"
-#include "minigame/MiniGameTest.h"
 #include "minigame/MiniGameUtil.h"
 #include "minigames/whack/MiniGameWhackBooLayer.h"
+#include "support/MiniGameTest.h"
 
 #include <deque>
 #include <map>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "Driver.h"
+#include "driver/Driver.h"
 
 #include <map>
 #include <random>

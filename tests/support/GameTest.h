@@ -1,7 +1,7 @@
 #pragma once
 
-#include "Driver.h"
 #include "Engine.h"
+#include "driver/Driver.h"
 #include "support/Printers.h"
 #include "support/TempDirectory.h"
 

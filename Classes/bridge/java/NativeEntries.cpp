@@ -7,7 +7,7 @@
 #include "bridge/ZQSharers.h"
 #include "bridge/ZQSpread.h"
 #include "core/GameSharedService.h"
-#include "host/JavaHost.h"
+#include "java/JavaHost.h"
 #include "kit_scene/PXAutoWarnVideo.h"
 #include "storage/Files.h"
 

@@ -1,10 +1,10 @@
-#include "Driver.h"
+#include "driver/Driver.h"
 
-#include "GlWindow.h"
-#include "Launch.h"
+#include "launch/Launch.h"
 #include "rendering/Renderer.h"
 #include "scene/Director.h"
 #include "screens/Screens.h"
+#include "window/GlWindow.h"
 
 #include <cxxabi.h>
 

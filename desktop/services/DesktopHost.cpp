@@ -1,7 +1,7 @@
-#include "DesktopHost.h"
+#include "services/DesktopHost.h"
 
-#include "Options.h"
 #include "base/Log.h"
+#include "launch/Options.h"
 #include "scene/Director.h"
 
 #include <SDL.h>

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "GlWindow.h"
 #include "app/Runtime.h"
+#include "window/GlWindow.h"
 
 namespace desktop {
 

@@ -1,4 +1,4 @@
-#include "DriverProtocol.h"
+#include "driver/DriverProtocol.h"
 
 #include "Engine.h"
 #include "text/Unicode.h"

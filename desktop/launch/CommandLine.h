@@ -1,6 +1,6 @@
 #pragma once
 
-#include "Options.h"
+#include "launch/Options.h"
 
 #include <variant>
 

@@ -1,9 +1,9 @@
-#include "Launch.h"
+#include "launch/Launch.h"
 
-#include "DesktopHost.h"
 #include "bridge/AppConfigAux.h"
 #include "core/GameApplication.h"
 #include "screens/Screens.h"
+#include "services/DesktopHost.h"
 
 #include <cstdlib>
 #include <filesystem>
@@ -26,7 +26,7 @@ std::string defaultDataDirectory() {
 
 } // namespace
 
-std::string assetDirectory() { return fs::read_symlink("/proc/self/exe").parent_path().parent_path() / "assets"; }
+std::string assetDirectory() { return fs::read_symlink("/proc/self/exe").parent_path() / "assets"; }
 
 std::unique_ptr<engine::Runtime> launchGame(const Options& options, const ViewFactory& makeView) {
     auto application = createGameApplication();

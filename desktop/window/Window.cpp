@@ -1,10 +1,10 @@
-#include "Window.h"
+#include "window/Window.h"
 
-#include "Controls.h"
-#include "FramePacer.h"
-#include "GlWindow.h"
-#include "Launch.h"
+#include "launch/Launch.h"
 #include "scene/Director.h"
+#include "window/Controls.h"
+#include "window/FramePacer.h"
+#include "window/GlWindow.h"
 
 #include <thread>
 

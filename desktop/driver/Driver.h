@@ -1,8 +1,8 @@
 #pragma once
 
-#include "Options.h"
 #include "app/Runtime.h"
 #include "base/Log.h"
+#include "launch/Options.h"
 #include "scene/Node.h"
 
 namespace desktop {

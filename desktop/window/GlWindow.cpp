@@ -1,6 +1,6 @@
-#include "GlWindow.h"
+#include "window/GlWindow.h"
 
-#include "Options.h"
+#include "launch/Options.h"
 
 #include <stdexcept>
 #include <string_view>

@@ -1,4 +1,4 @@
-#include "host/JavaHost.h"
+#include "java/JavaHost.h"
 
 #include "base/Log.h"
 #include "text/Unicode.h"

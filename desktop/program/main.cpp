@@ -1,8 +1,8 @@
-#include "CommandLine.h"
-#include "DriverProtocol.h"
-#include "Window.h"
 #include "base/Log.h"
+#include "driver/DriverProtocol.h"
+#include "launch/CommandLine.h"
 #include "screens/Screens.h"
+#include "window/Window.h"
 
 #include <malloc.h>
 

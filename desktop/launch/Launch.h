@@ -1,13 +1,13 @@
 #pragma once
 
-#include "Options.h"
 #include "app/Runtime.h"
+#include "launch/Options.h"
 
 #include <functional>
 
 namespace desktop {
 
-/// Where the baked assets lie: beside the program's own directory, whatever the working directory is.
+/// Where the baked assets lie: in the program's own folder, whatever the working directory is.
 std::string assetDirectory();
 
 using ViewFactory = std::function<std::unique_ptr<engine::View>(const engine::SurfaceFormat& format)>;

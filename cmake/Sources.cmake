@@ -1,0 +1,22 @@
+# The one rule that decides what is compiled: a folder's target takes every C++ source in and below it, except those in
+# and below a folder that has a CMakeLists.txt of its own, which makes a target of its own.
+
+function(find_sources result)
+    file(GLOB_RECURSE found CONFIGURE_DEPENDS *.cpp)
+    file(GLOB_RECURSE nested CONFIGURE_DEPENDS */CMakeLists.txt)
+    set(sources)
+    foreach(source IN LISTS found)
+        set(own TRUE)
+        foreach(list_file IN LISTS nested)
+            cmake_path(GET list_file PARENT_PATH folder)
+            cmake_path(IS_PREFIX folder ${source} below)
+            if(below)
+                set(own FALSE)
+            endif()
+        endforeach()
+        if(own)
+            list(APPEND sources ${source})
+        endif()
+    endforeach()
+    set(${result} ${sources} PARENT_SCOPE)
+endfunction()
