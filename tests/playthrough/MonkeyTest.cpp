@@ -34,11 +34,12 @@ class Mischief : public GameTest, public testing::WithParamInterface<std::string
     /// The seed also picks the screen's shape and how far the child has got.
     void begin(unsigned seed) {
         options.seed = seed;
-        options.size = kScreenShapes.at(seed % 3);
+        options.size = kScreenShapes.at(seed % kScreenShapes.size());
         options.dataDirectory = data / std::to_string(seed);
         launch();
-        settings().set(setting::kCoins, std::array{0, 25, 70, 2000}.at(seed / 3 % 4));
-        settings().save(setting::kHospitalLevel, static_cast<int>(1 + seed / 12 % 3));
+        const unsigned progress = seed / kScreenShapes.size();
+        settings().set(setting::kCoins, std::array{0, 25, 70, 2000}.at(progress % 4));
+        settings().save(setting::kHospitalLevel, static_cast<int>(1 + progress / 4 % 3));
         open(GetParam());
     }
 

@@ -7,8 +7,9 @@
 
 #include <gmock/gmock.h>
 
-/// The screens that everything must work on: a phone, a tablet and a tall phone.
-inline constexpr std::array<engine::PixelSize, 3> kScreenShapes{{{640, 960}, {720, 960}, {640, 1422}}};
+/// The screens that everything must work on: a phone, a tablet, and the tall phones from 16:9 to 9:20.
+inline constexpr std::array<engine::PixelSize, 5> kScreenShapes{
+    {{640, 960}, {720, 960}, {640, 1136}, {640, 1386}, {640, 1422}}};
 
 /// Plays the real game, on the real assets, with a data directory of its own.
 ///
