@@ -9,22 +9,25 @@ from pathlib import Path
 import numpy as np
 
 from .files import Data
+from .loudness import loudness, programme_loudness
 
 RATE = 44100
-LOUDNESS = 0.14  # Root mean square of the loudest tenth of a second: the same for every sound.
+EFFECT_LOUDNESS = -23  # LU, K-weighted, of the loudest 400 ms: the same for every effect, so that none stands out.
+MUSIC_VOLUME = 0.2  # What the game turns the music down to: its kMusicVolume.
+MUSIC_BELOW_EFFECTS = 9  # LU, as it is heard at that volume: under the effects, and yet a tune.
 PEAK = 0.85
 
 
 class Sound(Data):
-    """A signal brought to the common loudness, as WAV or MP3 by its name. Only a loop keeps its ends as they are."""
+    """An effect brought to the common loudness, as WAV or MP3 by its name."""
 
-    def __init__(self, name, signal, loop=False):
-        if not loop:
-            signal = np.append(signal * swell(len(signal) / RATE, 0.002, 0.015), np.zeros(RATE // 100))
-        window = min(len(signal), RATE // 10)
-        energy = np.cumsum(np.append(0, signal**2))
-        loudest = np.sqrt(np.max(energy[window:] - energy[:-window]) / window)
-        gain = min(LOUDNESS / loudest, PEAK / np.max(np.abs(signal)))
+    def __init__(self, name, signal):
+        signal = np.append(signal * swell(len(signal) / RATE, 0.002, 0.015), np.zeros(RATE // 100))
+        self.encode(name, signal, EFFECT_LOUDNESS - loudness(signal, RATE))
+
+    def encode(self, name, signal, decibels):
+        """As loud as that many decibels more, or as loud as it can be without clipping."""
+        gain = min(10 ** (decibels / 20), PEAK / np.max(np.abs(signal)))
 
         data = io.BytesIO()
         with wave.open(data, "wb") as file:
@@ -40,6 +43,14 @@ class Sound(Data):
             path = Path(directory) / "sound.mp3"
             subprocess.run(["lame", "--quiet", "-V3", "-", path], input=self.content, check=True)
             return path.read_bytes()
+
+
+class Music(Sound):
+    """A loop, whose ends are kept as they are, brought as a whole to where it lies under the effects."""
+
+    def __init__(self, name, signal):
+        heard = programme_loudness(signal, RATE, loop=True) + 20 * np.log10(MUSIC_VOLUME)
+        self.encode(name, signal, EFFECT_LOUDNESS - MUSIC_BELOW_EFFECTS - heard)
 
 
 def pitch(note):
@@ -110,9 +121,13 @@ def pluck(hertz, seconds=0.4):
     return tone(seconds, hertz, (1, 0.3)) * strike(seconds, 4) + tone(seconds, hertz, (0, 0.2, 0.2, 0.1)) * strike(seconds, 10)
 
 
-def blip(seconds, *hertz):
-    """A bubble, a boing or a thump, by the pitches that it slides through."""
-    return tone(seconds, contour(seconds, *hertz), (1, 0.15)) * strike(seconds, 3.5)
+def blip(seconds, *hertz, overtones=(1, 0.15)):
+    """A bubble, a boing or a thump, by the pitches that it slides through. Below about 300 Hz, where a phone's
+    loudspeaker plays nothing, a blip is heard only by its `overtones`."""
+    return tone(seconds, contour(seconds, *hertz), overtones) * strike(seconds, 3.5)
+
+
+HOLLOW = (1, 0.5, 0.3, 0.15)  # The overtones of a low blip, that it may still be heard on a phone.
 
 
 def voice(seconds, hertz, formants, vibrato=0.012):

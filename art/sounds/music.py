@@ -74,4 +74,4 @@ def assets():
     # What still rings at the end is laid under the beginning, so the loop has no seam.
     loop = song[:length]
     loop[: len(song) - length] += song[length:]
-    yield Sound("game.mp3", loop + 0.14 * np.roll(loop, round(0.75 * BEAT * RATE)), loop=True)
+    yield Music("game.mp3", loop + 0.14 * np.roll(loop, round(0.75 * BEAT * RATE)))

@@ -44,4 +44,4 @@ def assets():
 
     for number, notes in enumerate(("C5 G5", "E5 C6", "G5 E6"), 1):
         yield sound.Sound(f"slRight{number}.mp3", sound.run(lambda hertz: sound.marimba(hertz, 0.2), notes, 0.06))
-    yield sound.Sound("slWrong.mp3", sound.blip(0.24, 300, 220, 250, 190))
+    yield sound.Sound("slWrong.mp3", sound.blip(0.24, 300, 220, 250, 190, overtones=sound.HOLLOW))
