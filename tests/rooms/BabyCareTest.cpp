@@ -25,25 +25,25 @@ class BabyCare : public WardTest {
 
     /// Each of these ends as the tool begins its work.
     void dripInto(int eye) {
-        carry(pickUp(kDropper), seenPointOf(findAll("yangong.png").at(eye)));
+        const Node* dropper = pickUp(kDropper);
+        putOn(dropper, findAll("yangong.png").at(eye)->worldBox().centre());
         letGo();
     }
     void wipe(const char* snot) {
         pickUp(kTissueBox);
-        carry(the(kTissue), seenPointOf(the(snot)));
+        putOn(the(kTissue), the(snot)->worldBox().centre());
         letGo();
     }
     void rubEveryMarker() {
         pickUp(kPowderBox);
         for (int strokes = 0; strokes < 2 && sees(kRing); ++strokes) {
-            carry(the(kPuff), the(kRing)->worldBox().centre());
+            putOn(the(kPuff), the(kRing)->worldBox().centre());
         }
     }
     /// A child aims with the thermometer that she sees, not with the far end of its beam.
     void measure() {
         const Node* thermometer = pickUp(kThermometer);
-        const Vec2 nozzle = thermometer->toWorld({116, 170}) - thermometer->position();
-        carry(thermometer, the(kRing)->worldBox().centre() - nozzle);
+        putOn(thermometer, the(kRing)->worldBox().centre());
         letGo();
     }
 

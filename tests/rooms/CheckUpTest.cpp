@@ -234,12 +234,12 @@ TEST_P(CheckUpRules, NeedleTakenBeforeTheStethoscopeIsBackLandsOnlyOnTheArm) {
     const Node* needle = pickUp(kNeedle);
     EXPECT_FALSE(sees(kMarker));
 
-    carry(needle, chest);
+    putOn(needle, chest);
     play(1);
     EXPECT_FALSE(sees("yanxue1.png"));
     EXPECT_TRUE(sees("tip_cku_2.png"));
 
-    carry(needle, the(kMarker)->worldBox().centre());
+    putOn(needle, the(kMarker)->worldBox().centre());
     waitFor(kArrow, 1);
     EXPECT_EQ(needle->position(), the("nv1.png")->toWorld({76, 240}));
 }

@@ -36,21 +36,15 @@ class DeliveryTest : public WardTest {
         return the(step == kMask ? hers("nv%d_zui2.png") : step < kFirstBabyStep ? kRing : kArrow)->worldBox().centre();
     }
 
-    /// Brings what is seen of the tool's working end to its target, and lets go on the very move that hits.
+    /// Puts the tool's working end on the middle of its target, and lets go there.
     Node* bring(Tool step) {
-        auto* held = static_cast<VXTouchableSprite*>(waitFor(kTools.at(step).picture));
-        // The electrode is held by its top edge, but a child aims its pad.
-        Vec2 finger = seenPointOf(held) - Vec2{0, step == kEcg ? 40 : 0};
-        down(finger);
+        Node* held = pickUp(kTools.at(step).picture);
         play(0.35F);
         EXPECT_TRUE(sees(kTools.at(step).hint));
         shoot(format("%d-held", step));
-        const Vec2 stride = (targetOf(step) - finger) * (1.0F / 30);
-        for (int moves = 0; moves < 30 && held->isTouchEnabled(); ++moves) {
-            this->step();
-            move(finger += stride);
-        }
-        up(finger);
+        const Vec2 target = targetOf(step);
+        putOn(held, target);
+        letGo();
         return held;
     }
 
@@ -182,6 +176,25 @@ TEST_P(DeliveryTest, TheNotebookOrTheHubInTheMiddleOfAnEffectLosesNothing) {
     }
 }
 
+TEST_P(DeliveryTest, TheMothersToolsAreTakenOnAnyPartOfTheirRing) {
+    constexpr std::array kSpots{Vec2{0, 0}, Vec2{0.4F, 0}, Vec2{-0.4F, 0}, Vec2{0, 0.4F}, Vec2{0, -0.4F}};
+    for (const Tool tool : {kMeter, kEcg, kThermometer, kDrip}) {
+        for (const Vec2 spot : kSpots) {
+            admit();
+            // In one quick stroke, so that nothing on the way can take it.
+            const char* picture = kTools.at(tool).picture;
+            const Vec2 finger = seenPointOf(the(picture));
+            const Node* held = pickUp(picture);
+            const Rect ring = the(kRing)->worldBox();
+            const Vec2 letGoAt = finger + ring.centre() + ring.size().at(spot.x, spot.y) - workingEndOf(held);
+            move(letGoAt);
+            up(letGoAt);
+            play(kSettleSeconds);
+            EXPECT_EQ(ticks(), 1) << picture << " put " << spot.x << ", " << spot.y << " of its ring off the middle";
+        }
+    }
+}
+
 ON_EVERY_SCREEN(DeliveryTest);
 
 /// What does not depend on the screen's shape.
@@ -239,7 +252,13 @@ TEST_P(DeliveryRulesTest, AToolThatMissesGoesHome) {
 
 TEST_P(DeliveryRulesTest, TheReadOutsRunUntilTheBabyComes) {
     admit();
-    apply(kMeter);
+    // Put on in one quick stroke, so that the gauge is seen as it begins to rise.
+    const Vec2 finger = seenPointOf(the(kTools[kMeter].picture));
+    const Node* meter = pickUp(kTools[kMeter].picture);
+    const Vec2 onRing = finger + the(kRing)->worldBox().centre() - workingEndOf(meter);
+    move(onRing);
+    up(onRing);
+    play(kSettleSeconds);
     const auto* gauge = find<ProgressBar>();
     EXPECT_THAT(gauge->percentage(), AllOf(Ge(20), Le(40)));
     apply(kEcg);

@@ -7,6 +7,7 @@
 #include "storage/Files.h"
 
 #include <algorithm>
+#include <cmath>
 #include <map>
 
 using namespace engine;
@@ -36,7 +37,48 @@ bool isPaintedAt(const Node* node, Vec2 point) {
     return image.pixels[4 * (row * image.size.width + column) + 3] > kOpaque / 2;
 }
 
+/// Where each tool does its work, as fractions of its picture, read off the pictures themselves.
+struct WorkingEnd {
+    const char* picture;
+    Vec2 at;
+};
+
+constexpr std::array kWorkingEnds{
+    // The check-up room
+    WorkingEnd{"xintiao1.png", {0.48F, 0.92F}}, // the stethoscope's chest piece
+    WorkingEnd{"zhen1.png", {0.5F, 1}},         // the needle's point
+    WorkingEnd{"BCyaogao1.png", {0.5F, 0}},     // the gel bottle's nozzle
+    WorkingEnd{"BCyaogao2.png", {0.5F, 0}},     // the same, open
+    WorkingEnd{"BCtantou.png", {0.2F, 0.9F}},   // the probe's face
+    WorkingEnd{"taixin1.png", {0.32F, 0.86F}},  // the heart-shaped head of the baby's heart monitor
+    // The delivery room
+    WorkingEnd{"xueyayi.png", {0.22F, 0.31F}},   // the cuff
+    WorkingEnd{"xindiantu.png", {0.39F, 0.92F}}, // the electrode's pad
+    WorkingEnd{"tifenji1.png", {0.54F, 0.75F}},  // the thermometer's lens
+    WorkingEnd{"tiwenji2.png", {0.54F, 0.75F}},  // the same, in use
+    WorkingEnd{"diaoping2.png", {0.78F, 1}},     // the drip's needle
+    WorkingEnd{"yangqizhao.png", {0.1F, 0.68F}}, // the mask
+    WorkingEnd{"niezi1_1.png", {0.4F, 0.94F}},   // the forceps' jaws
+    WorkingEnd{"niezi2_1.png", {0.4F, 0.94F}},
+    WorkingEnd{"JZshang.png", {0.42F, 0.78F}}, // the scissors' blades
+    WorkingEnd{"shabu.png", {0.5F, 0.5F}},
+    WorkingEnd{"yujin1.png", {0.5F, 0.5F}},
+    // The baby-care room
+    WorkingEnd{"yanyaoshui.png", {0.5F, 0.98F}}, // the dropper's tip
+    WorkingEnd{"chouzhi2.png", {0.5F, 0.5F}},
+    WorkingEnd{"feizifen2.png", {0.5F, 0.5F}},
+    WorkingEnd{"tuertie.png", {0.5F, 0.5F}},
+};
+
 } // namespace
+
+Vec2 RoomTest::workingEndOf(const Node* tool) {
+    const auto found = std::ranges::find(kWorkingEnds, tool->picture(), &WorkingEnd::picture);
+    if (found == kWorkingEnds.end()) {
+        throw std::runtime_error("no working end is known for " + std::string(tool->picture()));
+    }
+    return tool->toWorld(tool->size().at(found->at.x, found->at.y));
+}
 
 void RoomTest::enter(const std::string& room, int patient, int coins) {
     driver();
@@ -83,6 +125,17 @@ void RoomTest::carry(const Node* held, Vec2 destination) {
     }
 }
 
+void RoomTest::putOn(const Node* held, Vec2 target) {
+    constexpr float kStride = 6; // As far as a finger goes in one tick, slowly.
+    const Vec2 start = finger_;
+    const Vec2 way = target - workingEndOf(held);
+    const int moves = std::max(1, static_cast<int>(std::ceil(way.length() / kStride)));
+    for (int done = 1; done <= moves; ++done) {
+        move(finger_ = start + way * (static_cast<float>(done) / static_cast<float>(moves)));
+        step();
+    }
+}
+
 void RoomTest::letGo() {
     up(finger_);
     step();
@@ -90,7 +143,7 @@ void RoomTest::letGo() {
 
 void RoomTest::use(const std::string& tool, const std::string& prompt) {
     const Node* held = pickUp(tool);
-    carry(held, the(prompt)->worldBox().centre());
+    putOn(held, the(prompt)->worldBox().centre());
     letGo();
 }
 

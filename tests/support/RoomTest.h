@@ -16,8 +16,14 @@ class RoomTest : public ShapedGameTest {
     engine::Node* pickUp(const std::string& tool);
     /// Moves the finger, a little each tick, until the anchor of what it holds would be at `destination`.
     void carry(const engine::Node* held, engine::Vec2 destination);
+    /// The point of a tool that a child puts on its target, in the window: the chest piece of a stethoscope, the tip
+    /// of a needle, the cuff of a blood-pressure meter.
+    static engine::Vec2 workingEndOf(const engine::Node* tool);
+    /// Moves the finger in small steps, one each tick, until the working end of the tool in hand is on `target`. It
+    /// goes the whole way, whatever the tool does on the way there.
+    void putOn(const engine::Node* held, engine::Vec2 target);
     void letGo();
-    /// Picks the tool up, carries it to the middle of the prompt that then shows, and lets go.
+    /// Picks the tool up, puts its working end on the middle of the prompt that then shows, and lets go there.
     void use(const std::string& tool, const std::string& prompt);
 
     /// Taps the padlock, given as its own picture or its tool's, and then the button that buys it.

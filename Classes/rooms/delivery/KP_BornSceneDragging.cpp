@@ -111,11 +111,12 @@ void KP_BornScene::moveTonometerSp() {
 }
 
 // The electrode and the thermometer reach far to their right, so lifting them to their ring's height is enough.
+// Each band is measured where its ring hangs: the electrode's on the body container, the thermometer's on the mother.
 
 void KP_BornScene::moveCardiogramSp() {
     const Node* ring = shown(Prompt::Ecg);
     const Size size = tool(kEcg)->size();
-    const Rect band{positionIn(mother, kEcg) - size.at(0.29605F, 0.069692F),
+    const Rect band{positionIn(bodyContainer, kEcg) - size.at(0.29605F, 0.069692F),
                     {96 * size.width, 0.069692F * size.height}};
     if (hits(ring, band)) {
         snap(kEcg, moveBeside(ring, kEcg, ring->size().at(-0.5F, 0)));
