@@ -3,6 +3,8 @@
 #include "minigames/break_out/MiniGameBreakOutScene.h"
 #include "support/MiniGameTest.h"
 
+#include <map>
+
 using namespace engine;
 using namespace break_out;
 
@@ -73,6 +75,40 @@ TEST_P(BreakOut, FollowingTheBallPassesTheTarget) {
     EXPECT_EQ(payout.score, broken);
     EXPECT_GE(payout.score, 80);
     EXPECT_EQ(payout.coins, std::min(50, payout.score / 2));
+}
+
+TEST_P(BreakOut, APlayerWhoKeepsTheBallInPlayBreaksABrickEveryMinute) {
+    for (const int seed : {1, 2, 3, 4}) {
+        SCOPED_TRACE(format("seed %d", seed));
+        options.seed = seed;
+        launch();
+        openGame();
+        int score = 0;
+        int lastBreak = 0;
+        int longestWait = 0;
+        std::map<const Ball*, Vec2> ways;
+        int tick = 0;
+        for (; game->isPlaying() && tick < 20'000; ++tick) {
+            slideTowards(lowestBall()->x());
+            if (game->getRocket() && !game->getRocket()->isMoving()) {
+                tap(windowSize().centre());
+            }
+            if (game->getScore() > score) {
+                longestWait = std::max(longestWait, tick - lastBreak);
+                score = game->getScore();
+                lastBreak = tick;
+            }
+            for (const Ball* ball : game->getBalls()) {
+                const Vec2 way{std::abs(ball->getSpeed().x), std::abs(ball->getSpeed().y)};
+                const auto [known, isNew] = ways.try_emplace(ball, way);
+                EXPECT_TRUE(isNew || known->second == way || tick - lastBreak >= toTicks(kMostSecondsWithoutABrick))
+                    << "only a loop changes a ball's angle";
+                known->second = way;
+            }
+        }
+        ASSERT_TRUE(game->isPlaying() || findAll<Brick>().empty()) << "the player kept a ball in play";
+        EXPECT_LE(std::max(longestWait, tick - lastBreak), toTicks(60)) << score << " bricks by tick " << lastBreak;
+    }
 }
 
 TEST_P(BreakOut, AnIdlePlayerLosesTheBall) {
@@ -147,4 +183,16 @@ TEST(BreakOutRules, APropThatCannotDropGivesWayToTheOther) {
     EXPECT_EQ(propFor(61, true, false), PropKind::ExtraBall);
     EXPECT_EQ(propFor(99, false, true), PropKind::RocketProp);
     EXPECT_EQ(propFor(99, false, false), std::nullopt);
+}
+
+TEST(BreakOutRules, ABallIsSentOnlyWhereItCouldHaveBeenLaunched) {
+    const auto at = [](float degrees) {
+        return isLaunchDirection(std::cos(toRadians(degrees)), std::sin(toRadians(degrees)));
+    };
+    for (const float degrees : {25.01F, 45.0F, 74.99F, 115.01F, 160.0F, 164.99F}) {
+        EXPECT_TRUE(at(degrees)) << degrees;
+    }
+    for (const float degrees : {24.9F, 75.1F, 90.0F, 114.9F, 165.1F, -45.0F, -135.0F}) {
+        EXPECT_FALSE(at(degrees)) << degrees;
+    }
 }

@@ -1,6 +1,7 @@
 #include "minigames/break_out/Ball.h"
 
 #include "minigame/MiniGameUtil.h"
+#include "minigames/break_out/BreakOutRules.h"
 #include "minigames/break_out/MiniGameBreakOutScene.h"
 
 #include <algorithm>
@@ -14,7 +15,8 @@ constexpr float kSpeed = dynamicValue(4);
 
 /// Upwards to the right or to the left, and never straight up.
 Vec2 drawLaunchDirection() {
-    const int degrees = createRandomInt(0, 99) < 50 ? createRandomInt(25, 75) : createRandomInt(115, 165);
+    const auto [low, high] = createRandomInt(0, 99) < 50 ? break_out::kRightwardLaunch : break_out::kLeftwardLaunch;
+    const int degrees = createRandomInt(low, high);
     const float angle = toRadians(degrees);
     return {std::cos(angle), std::sin(angle)};
 }
@@ -31,6 +33,8 @@ void Ball::update(float /*seconds*/) {
         SetBallPostion();
     }
 }
+
+void Ball::sendTowards(Vec2 way) { speed = way * (kSpeed / way.length()); }
 
 void Ball::lose() {
     lost = true;

@@ -4,7 +4,8 @@
 
 class MiniGameBreakOutScene;
 
-/// A ball of break-out. Nothing changes its angle: it only ever goes in the four directions of its launch.
+/// A ball of break-out. It goes in the four directions of its launch, unless it is sent towards a brick because it
+/// has found none for too long.
 class Ball final : public engine::Sprite {
   public:
     explicit Ball(const MiniGameBreakOutScene& game);
@@ -15,14 +16,18 @@ class Ball final : public engine::Sprite {
     /// A lost ball touches nothing.
     bool touches(const engine::Node& other) const { return !lost && boundingBox().intersects(other.boundingBox()); }
 
+    /// In units a tick.
+    engine::Vec2 getSpeed() const { return speed; }
     void reverseAcross() { speed.x = -speed.x; }
     void reverseUpwards() { speed.y = -speed.y; }
+    /// At the same speed.
+    void sendTowards(engine::Vec2 way);
     void lose();
 
   private:
     void SetBallPostion();
 
     const MiniGameBreakOutScene& game;
-    engine::Vec2 speed; // In units a tick.
+    engine::Vec2 speed;
     bool lost = false;
 };

@@ -1,6 +1,9 @@
 #pragma once
 
+#include <cmath>
+#include <numbers>
 #include <optional>
+#include <utility>
 
 namespace break_out {
 
@@ -13,6 +16,23 @@ struct Field {
 };
 
 enum class PropKind { ExtraBall = 1, RocketProp, Rocket };
+
+/// A ball is launched upwards to the right or to the left, at an angle in one of these ranges: degrees
+/// anticlockwise from the rightward level, ends included.
+inline constexpr std::pair kRightwardLaunch{25, 75};
+inline constexpr std::pair kLeftwardLaunch{115, 165};
+/// No brick broken for this long, and the balls are caught in a path that misses every brick left. The paddle
+/// then sends the next ball that it meets towards a brick, so that a player who keeps the ball never waits long.
+inline constexpr float kMostSecondsWithoutABrick = 30;
+
+/// Whether a ball could be launched that way, `across` and `up`.
+inline bool isLaunchDirection(float across, float up) {
+    const double degrees = std::atan2(up, across) * 180 / std::numbers::pi;
+    const auto within = [degrees](std::pair<int, int> range) {
+        return degrees >= range.first && degrees <= range.second;
+    };
+    return within(kRightwardLaunch) || within(kLeftwardLaunch);
+}
 
 /// A run has this many of each of the two props.
 inline constexpr int kPropStock = 3;

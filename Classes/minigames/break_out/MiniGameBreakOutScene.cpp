@@ -3,6 +3,7 @@
 #include "Engine.h"
 #include "core/DesignSize.h"
 #include "minigame/MiniGameUtil.h"
+#include "minigames/break_out/BreakOutRules.h"
 #include "minigames/break_out/Brick.h"
 
 #include <algorithm>
@@ -93,12 +94,13 @@ void MiniGameBreakOutScene::addWalls() {
     }
 }
 
-void MiniGameBreakOutScene::update(float /*seconds*/) {
+void MiniGameBreakOutScene::update(float seconds) {
     if (!isPlaying()) {
         ChangeStateToResult();
         return;
     }
     showScore();
+    secondsWithoutABrick += seconds;
     if (!hasBallInPlay() || brickCount == 0) {
         endRun();
     }
@@ -117,6 +119,27 @@ void MiniGameBreakOutScene::onTouchMoved(const Touch& touch) {
     }
 }
 
+std::optional<Vec2> MiniGameBreakOutScene::wayOutOfALoop(const Ball& ball) const {
+    if (secondsWithoutABrick < kMostSecondsWithoutABrick) {
+        return std::nullopt;
+    }
+    // A wall sends the ball's centre back from half a ball inside it: the brick as seen in that wall.
+    const float left = field.left + ball.width() / 2;
+    const float right = field.right - ball.width() / 2;
+    std::vector<Vec2> ways;
+    for (const Node* child : children()) {
+        if (dynamic_cast<const Brick*>(child)) {
+            for (const float across : {child->x(), 2 * left - child->x(), 2 * right - child->x()}) {
+                const Vec2 way = Vec2{across, child->y()} - ball.position();
+                if (isLaunchDirection(way.x, way.y)) {
+                    ways.push_back(way);
+                }
+            }
+        }
+    }
+    return ways.empty() ? std::nullopt : std::optional(ways.at(createRandomInt(0, static_cast<int>(ways.size()) - 1)));
+}
+
 bool MiniGameBreakOutScene::hasBallInPlay() const { return !std::ranges::all_of(balls, &Ball::isLost); }
 
 void MiniGameBreakOutScene::AddBallToScene() {
@@ -129,6 +152,7 @@ void MiniGameBreakOutScene::AddBallToScene() {
 void MiniGameBreakOutScene::breakBrick(Node& brick) {
     brick.removeFromParent();
     --brickCount;
+    secondsWithoutABrick = 0;
     addScore(1);
 }
 

@@ -6,6 +6,8 @@
 #include "minigames/break_out/Plate.h"
 #include "minigames/break_out/PropElement.h"
 
+#include <optional>
+
 /// Break-out: slide the paddle to keep a ball in play, for a point a brick. It starts at once, and has no clock.
 class MiniGameBreakOutScene final : public MiniGameRun {
   public:
@@ -26,6 +28,9 @@ class MiniGameBreakOutScene final : public MiniGameRun {
     bool hasBallInPlay() const;
     /// Null while there is none.
     const PropElement* getRocket() const { return rocket; }
+    /// Where a ball leaving the paddle should go instead, when no brick has been broken for too long: straight or
+    /// off a side wall at a launch angle, to the centre of a brick still standing. Empty while bricks are broken.
+    std::optional<engine::Vec2> wayOutOfALoop(const Ball& ball) const;
 
     /// Launches a ball from the paddle.
     void AddBallToScene();
@@ -50,6 +55,7 @@ class MiniGameBreakOutScene final : public MiniGameRun {
     std::vector<Ball*> balls;
     std::array<int, break_out::kColorClasses> colorMap{};
     int brickCount = 0;
+    float secondsWithoutABrick = 0;
     PropElement* extraBallProp = nullptr;
     PropElement* rocketProp = nullptr;
     PropElement* rocket = nullptr;

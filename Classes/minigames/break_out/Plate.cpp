@@ -20,6 +20,9 @@ void Plate::update(float /*seconds*/) {
         if (ball->y() > y() + height() / 2) {
             ball->reverseUpwards();
             ball->setY(ball->y() + 0.1F * ball->height());
+            if (const auto way = game.wayOutOfALoop(*ball)) {
+                ball->sendTowards(*way);
+            }
         } else {
             ball->lose();
         }

@@ -4,7 +4,8 @@
 
 class MiniGameBreakOutScene;
 
-/// Break-out's paddle. Its top sends a ball back; a ball that meets its side is lost.
+/// Break-out's paddle. Its top sends a ball back at the same angle, or out of a loop; a ball that meets its side is
+/// lost.
 class Plate final : public engine::Sprite {
   public:
     explicit Plate(const MiniGameBreakOutScene& game);
