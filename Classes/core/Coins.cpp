@@ -15,13 +15,20 @@ int coins::balanceWith(int amount) {
         std::clamp<std::int64_t>(std::int64_t{balance()} + amount, 0, std::numeric_limits<int>::max()));
 }
 
-void coins::earn(int amount) { settings().save(setting::kCoins, balanceWith(amount)); }
+void coins::earn(int amount, const std::function<void()>& alongside) {
+    settings().together([&] {
+        settings().set(setting::kCoins, balanceWith(amount));
+        if (alongside) {
+            alongside();
+        }
+    });
+}
 
-bool coins::spend(int price) {
+bool coins::spend(int price, const std::function<void()>& handOver) {
     if (balance() < price) {
         return false;
     }
-    earn(-price);
+    earn(-price, handOver);
     return true;
 }
 

@@ -1,7 +1,6 @@
 #include "dialogs_alt/SellingDialog.h"
 
 #include "core/Coins.h"
-#include "core/GameDataService.h"
 #include "dialogs_alt/AltDialogParts.h"
 #include "dialogs_alt/UI_NotEnoughDialog.h"
 
@@ -22,11 +21,13 @@ void SellingDialog::sell(bool hasBuyer, const std::function<void()>& handOver) {
     if (refuseIfShort(coins::balance())) {
         return;
     }
-    if (hasBuyer || terms.chargesWithoutBuyer) {
-        GameDataService::getGameInstance()->setCurrentCoins(coins::balanceWith(-price));
-    }
     if (hasBuyer) {
-        handOver();
+        coins::spend(price, [&] {
+            if (price != 0) {
+                coins::announce();
+            }
+            handOver();
+        });
     }
     alt_dialog::close(this);
 }

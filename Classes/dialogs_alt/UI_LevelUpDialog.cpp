@@ -28,12 +28,14 @@ constexpr std::array kRewards{
 std::vector<std::string> UI_LevelUpDialog::getLockToolsVt() {
     const int level = GameDataService::getGameInstance()->getCurrentLevel();
     std::vector<std::string> pictures;
-    for (const Reward& reward : kRewards) {
-        if (reward.level == level && !settings().getBool(reward.key)) {
-            pictures.emplace_back(reward.picture);
-            settings().save(reward.key, true);
+    settings().together([&] { // A level's rewards are given all at once.
+        for (const Reward& reward : kRewards) {
+            if (reward.level == level && !settings().getBool(reward.key)) {
+                pictures.emplace_back(reward.picture);
+                settings().save(reward.key, true);
+            }
         }
-    }
+    });
     return pictures;
 }
 

@@ -11,7 +11,7 @@ class UI_ToolPurchaseDelegate {
     ~UI_ToolPurchaseDelegate() = default;
 };
 
-/// Sells a tool ahead of the level that it belongs to.
+/// Sells a tool ahead of the level that it belongs to. Without a delegate to hand it to, nothing is charged.
 class UI_UnlockToolDialog final : public SellingDialog {
   public:
     static UI_UnlockToolDialog* create(engine::Node* tool, int price, int level) {

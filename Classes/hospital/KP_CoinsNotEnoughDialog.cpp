@@ -70,10 +70,13 @@ void KP_CoinsNotEnoughDialog::clickClose(Ref* /*sender*/) {
 
 void KP_CoinsNotEnoughDialog::clickUnlock(Ref* sender) {
     clickClose(sender);
-    if (!coins::spend(price)) {
+    const auto unlock = [this] {
+        if (delegate) {
+            delegate->onToolPurchaseSucceeded(toolId);
+        }
+    };
+    if (!coins::spend(price, unlock)) {
         showShortage(price, kShortageZ);
-    } else if (delegate) {
-        delegate->onToolPurchaseSucceeded(toolId);
     }
 }
 

@@ -4,7 +4,7 @@
 
 class KP_ToolPurchaseDelegate {
   public:
-    /// The price is already paid and saved. This comes after the closing call.
+    /// The price is taken, and what this saves is committed with it. This comes after the closing call.
     virtual void onToolPurchaseSucceeded(int toolId) = 0;
     /// Any of the dialog's buttons has closed it.
     virtual void onToolClosePurchaseCoins() = 0;

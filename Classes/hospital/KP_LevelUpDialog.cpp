@@ -68,14 +68,12 @@ void KP_LevelUpDialog::doneAlert(Ref* /*sender*/) {
     panel->removeFromParent();
 
     const int price = getUpLevelCoinsNum();
-    if (coins::balance() < price) {
+    bought = coins::spend(price, [this] { settings().set(setting::kHospitalLevel, level + 1); });
+    if (!bought) {
         removeFromParent();
         KP_CoinsNotEnoughDialog::showShortage(price, kShortageZ);
         return;
     }
-    // Spending flushes, so the level and its price are saved in one commit.
-    settings().set(setting::kHospitalLevel, level + 1);
-    bought = coins::spend(price);
     celebrate();
 }
 

@@ -78,7 +78,8 @@ void VX_BonusLayer::OpenBox(Ref* sender) {
                    [this] { boxMoveEnd(); });
 
     prize = timed_bonus::prizeFor(settings().getInt(timed_bonus::kClaimsKey), createRandomInt(1, 100));
-    CountDownAgain();
+    // Paid with the claim, at the tap: a child who leaves before the box has opened keeps the gift.
+    coins::earn(prize.coins, CountDownAgain);
 }
 
 void VX_BonusLayer::CountDownAgain() {
@@ -97,8 +98,6 @@ void VX_BonusLayer::boxOpenEnd() {
 
     const Vec2 aboveBox{kSizeDevice.width / 2 - 50, openedBox->y() + openedBox->height() / 2};
     addBadge()->run(together(moveTo(0.5F, aboveBox), scaleTo(0.5F, 1)), wait(0.3F), [this] { addCoinsMoveEnd(); });
-
-    coins::earn(prize.coins);
     coins::announce();
 }
 

@@ -8,6 +8,7 @@
 #include <rapidjson/writer.h>
 
 #include <cmath>
+#include <csignal>
 #include <iostream>
 #include <map>
 #include <sstream>
@@ -166,6 +167,20 @@ void set(Request& request) {
     settings().save(key, parseSetting(request.arguments.rest("a value")));
 }
 
+/// Ends the game as `kill -9` would, just after the store's Nth commit from now, so that a test can stop it between
+/// any two writes.
+void crash(Request& request) {
+    const int commits = request.arguments.last<int>("a number of commits");
+    if (commits < 1) {
+        throw std::runtime_error("a number of commits must be at least 1");
+    }
+    settings().onCommit([left = commits]() mutable {
+        if (--left == 0) {
+            std::raise(SIGKILL);
+        }
+    });
+}
+
 void tree(Request& request) {
     request.arguments.end();
     request.reply.add("size", std::vector<double>{windowSize().width, windowSize().height});
@@ -200,6 +215,7 @@ const std::map<std::string, void (*)(Request&)> kCommands{
     {"open", [](Request& r) { r.driver.open(r.arguments.last<std::string>("a screen's name")); }},
     {"get", [](Request& r) { r.reply.add("value", settings().get(r.arguments.last<std::string>("a key"))); }},
     {"set", set},
+    {"crash", crash},
     {"tree", tree},
     {"events", events},
     {"shot", [](Request& r) { r.driver.shot(r.arguments.rest("a file name")); }},

@@ -196,11 +196,14 @@ int Settings::commit() {
 
 void Settings::flush() {
     const std::scoped_lock lock(mutex_);
-    if (!database_ || unflushed_.empty()) {
+    if (!database_ || unflushed_.empty() || holds_ > 0) {
         return;
     }
     if (const int result = commit(); result == SQLITE_OK) {
         unflushed_.clear();
+        if (committed_) {
+            committed_();
+        }
     } else { // The next flush tries these again.
         reportProblem(format("Cannot write %s (%s); progress is not saved", path_.c_str(), sqlite3_errstr(result)));
     }
@@ -244,6 +247,24 @@ void Settings::set(const std::string& key, Value value) {
 void Settings::save(const std::string& key, Value value) {
     set(key, std::move(value));
     flush();
+}
+
+void Settings::together(const std::function<void()>& writes) {
+    {
+        const std::scoped_lock lock(mutex_);
+        ++holds_;
+    }
+    writes();
+    {
+        const std::scoped_lock lock(mutex_);
+        --holds_;
+    }
+    flush();
+}
+
+void Settings::onCommit(std::function<void()> listener) {
+    const std::scoped_lock lock(mutex_);
+    committed_ = std::move(listener);
 }
 
 } // namespace engine

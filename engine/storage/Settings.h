@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <map>
 #include <memory>
 #include <mutex>
@@ -40,6 +41,13 @@ class Settings {
     /// `set`, then `flush`.
     void save(const std::string& key, Value value);
 
+    /// Runs `writes` and commits all that they set in one go, however often they flush: after a kill the store holds
+    /// either all of it or none of it. Flushes from other threads wait for it too. May be nested.
+    void together(const std::function<void()>& writes);
+
+    /// Called after each commit that has reached the disk, on the thread that flushed, while no other can.
+    void onCommit(std::function<void()> listener);
+
   private:
     /// These answer an SQLite result code.
     int connect(const std::string& uri, int flags);
@@ -58,6 +66,8 @@ class Settings {
     std::unique_ptr<sqlite3, int (*)(sqlite3*)> database_;
     std::map<std::string, Value> values_;
     std::set<std::string> unflushed_;
+    int holds_ = 0;
+    std::function<void()> committed_;
 };
 
 Settings& settings();

@@ -1,8 +1,10 @@
 """Runs the real program from the outside: its command line, its driver, and its window."""
 
+import itertools
 import json
 import os
 import random
+import signal
 import subprocess
 import sys
 import tempfile
@@ -106,6 +108,73 @@ class ProgramTest(unittest.TestCase):
             allowed = [(100 + coins, 1 + levels)] + [(100, 1)] * (attempt >= 2)
             self.assertIn((balance["value"], level["value"]), allowed)
             self.assertEqual(events["problems"], [])
+
+    # Each purchase and payout: what leads up to it, what makes it, and every key that it changes, which are the coins
+    # and what they pay for. A step is a driver command, or a button to tap: its picture, and which of those it is.
+    # The three rooms sell their locks through the same code, so one lock stands for each room.
+    UNLOCK = [("suo.png", 0), "step 30", ("unlock1.png", 0)]
+    SPENDING = {
+        "the heart monitor": (["open KP_CheckUpScene", "step 30"], UNLOCK, ["My_Coins", "unlock_taixin"]),
+        "the oxygen mask": (["open KP_BornScene", "step 30"], UNLOCK, ["My_Coins", "unlock_oxygenmask"]),
+        "the fever patch": (["open KP_BabyCareScene", "step 30"], UNLOCK, ["My_Coins", "unlock_plaster"]),
+        "the next level": (["open KP_LevelUpDialog", "step 30"], [("enniu1.png", 0)], ["My_Coins", "My_Level"]),
+        "a potion": (["open UI_PurchasePotionDialog", "step 30"], [("wvk_ui_get_1.png", 0)], ["My_Coins"]),
+        "a tablet": (["open UI_PurchaseTabletDialog", "step 30"], [("wvk_ui_get_1.png", 0)], ["My_Coins"]),
+        "an early tool": (["open UI_UnlockToolDialog", "step 30"], [("ui_gmdj_1.png", 0)], ["My_Coins"]),
+        "a visit's payout": ([], ["open KP_ToolsResultAlertDialog"], ["My_Coins"]),
+        "a mini-game's payout": (["open MiniGameResult", "step 40"], [("quit1.png", 0)], ["My_Coins"]),
+        "the timed gift": (
+            ["open VX_BonusLayer", "step 60"],
+            [("box1.png", 1), "step 120"],  # The box takes over a second to open.
+            ["My_Coins", "SANDBOX_CURRENT_BONUS_TIMES", "SANDBOX_BONUS_PRE_SAVE_TIME"],
+        ),
+        "a level's rewards": (["set CURRENT_LEVEL 2"], ["open UI_LevelUpDialog"], ["UNLOCK_1_FENG_KEY", "unlock_daqi"]),
+    }
+
+    def spend_and_crash(self, data, lead_up, steps, keys, commits):
+        """Plays up to the purchase, reads its keys, and makes the purchase with the game to be killed just after the
+        given commit. Answers the keys as they were before, and whether the game was killed."""
+        clock = ["--seed", "1", "--time", "1700000000"]  # So that every run pays the same.
+        game = self.start(self.command("--drive", *clock, "--data", data), stdin=subprocess.PIPE, stdout=subprocess.PIPE,
+                          stderr=subprocess.DEVNULL)
+
+        def ask(line):
+            print(line, file=game.stdin, flush=True)
+            reply = game.stdout.readline()
+            return json.loads(reply) if reply else None
+
+        for line in ["set My_Coins 1000", "set My_Level 1", *lead_up]:
+            self.assertNotIn("error", ask(line), line)
+        before = [ask(f"get {key}")["value"] for key in keys]
+        ask(f"crash {commits}")
+        for step in steps:
+            if isinstance(step, tuple):
+                picture, index = step
+                buttons = [node for node in ask("tree")["nodes"] if node.get("picture", "").endswith(picture)]
+                x, y, width, height = buttons[index]["box"]
+                ask(f"down 0 {x + width / 2} {y + height / 2}")
+                step = f"up 0 {x + width / 2} {y + height / 2}"
+            if ask(step) is None:
+                break
+        game.stdin.close()
+        self.assertIn(game.wait(), (0, -signal.SIGKILL))
+        return before, game.returncode != 0
+
+    def test_a_kill_at_any_write_leaves_each_purchase_and_payout_whole_or_not_begun(self):
+        for name, (lead_up, steps, keys) in self.SPENDING.items():
+            with self.subTest(name):
+                states = []
+                for commits in itertools.count(1):
+                    data = self.directory / name / str(commits)
+                    before, killed = self.spend_and_crash(data, lead_up, steps, keys, commits)
+                    states.append([reply["value"] for reply in self.drive(*(f"get {key}" for key in keys), options=["--data", data])])
+                    if not killed:
+                        break
+                *kills, after = states
+                self.assertEqual(len(kills), 1, "commits")
+                self.assertTrue(all(old != new for old, new in zip(before, after)), (before, after))
+                for state in kills:
+                    self.assertIn(state, [before, after])
 
     def test_a_store_that_has_become_read_only_still_gives_its_latest_coins(self):
         self.save_coins_and_be_killed(120)

@@ -181,7 +181,7 @@ TEST_P(AltDialogs, TheFiveSellersSpendByOneRule) {
         {"tablet", [&] { tablet()->setPurchaseTabletDelegate(this); }, get, 110, kPrice, {"tablet"}},
         {"tablet for nobody", tablet, get, 110, 0, {}},
         {"tool", [&] { lockedTool()->setToolPurchaseDelegate(this); }, unlock, 140, kPrice, {"tuertie.png"}},
-        {"tool for nobody", lockedTool, unlock, 140, kPrice, {}},
+        {"tool for nobody", lockedTool, unlock, 140, 0, {}},
         {"food", food, "get1.png", 140, 0, {}, true},
     };
     for (const Seller& seller : sellers) {
@@ -204,6 +204,41 @@ TEST_P(AltDialogs, TheFiveSellersSpendByOneRule) {
         EXPECT_EQ(coins::balance(), kPrice - seller.charges);
         EXPECT_EQ(takeHeard(), seller.tells);
     }
+}
+
+TEST_P(AltDialogs, WhatASellerHandsOverIsCommittedWithItsPrice) {
+    struct Buyer final : UI_PurchasePotionDelegate, UI_PurchaseTabletDelegate, UI_ToolPurchaseDelegate {
+        void purchasePotionFinished(bool /*kind*/) override { settings().save("potion", true); }
+        void purchaseTabletFinished() override { settings().save("tablet", true); }
+        void toolPurchaseFinished(Node* /*tool*/) override { settings().save("tool", true); }
+    } buyer;
+    struct Sale {
+        const char* goods;
+        std::function<void()> show;
+        const char* button;
+    };
+    const std::vector<Sale> sales{
+        {"potion", [&] { showOnTop(UI_PurchasePotionDialog::create(60, true))->setPurchasePotionDelegate(&buyer); },
+         "wvk_ui_get_1.png"},
+        {"tablet", [&] { showOnTop(UI_PurchaseTabletDialog::create(60))->setPurchaseTabletDelegate(&buyer); },
+         "wvk_ui_get_1.png"},
+        {"tool", [&] { showOnTop(UI_UnlockToolDialog::create(tool(), 60, 7))->setToolPurchaseDelegate(&buyer); },
+         "ui_gmdj_1.png"},
+    };
+    int commits = 0;
+    settings().onCommit([&] { ++commits; });
+    for (const Sale& sale : sales) {
+        SCOPED_TRACE(sale.goods);
+        settings().save(setting::kCoins, 100);
+        sale.show();
+        play(0.3F);
+        commits = 0;
+        tap(sale.button);
+        EXPECT_EQ(commits, 1);
+        EXPECT_EQ(coins::balance(), 40);
+        EXPECT_TRUE(settings().getBool(sale.goods));
+    }
+    settings().onCommit({});
 }
 
 TEST_P(AltDialogs, PotionAndTabletCountTheCoinsAtTheTap) {

@@ -30,6 +30,24 @@ TEST(Settings, KeepEveryKindOfValue) {
     EXPECT_EQ(store.getInt(awkward, 3), 3);
 }
 
+TEST(Settings, WritesMadeTogetherAreOneCommitHoweverOftenTheyFlush) {
+    const TempDirectory data;
+    Settings store(data.path());
+    int commits = 0;
+    store.onCommit([&] { ++commits; });
+    store.together([&] {
+        store.save("coins", 80);
+        store.together([&] { store.save("tool", true); });
+        store.flush();
+        EXPECT_EQ(commits, 0);
+    });
+    EXPECT_EQ(commits, 1);
+    store.save("coins", 60);
+    EXPECT_EQ(commits, 2);
+    store.onCommit({});
+    EXPECT_EQ(Settings(data.path()).get("tool"), Settings::Value(true));
+}
+
 TEST(Settings, ADamagedStoreIsSetAsideAndWhatCanBeReadIsKept) {
     const TempDirectory data;
     const std::string path = data / Settings::kFileName;
