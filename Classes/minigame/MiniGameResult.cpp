@@ -13,7 +13,6 @@ namespace {
 /// A child who is still tapping away at the game must not skip the result.
 constexpr int kFramesBeforeLeaving = 32;
 constexpr int kCoinFrames = 8;
-constexpr std::array kOlderNumbering{kFindDiffGame, kCardMemoryGame, kSortingGame, kWhackGame, kJumpGame, kBirdFlyGame};
 
 Action* spinCoin() {
     std::vector<SpriteFrame> frames;
@@ -69,8 +68,7 @@ void MiniGameResult::Quit(Ref* /*sender*/) {
 
 void MiniGameResult::Restart(Ref* /*sender*/) {
     if (payIfReady()) {
-        director().popScene();
-        replaceSceneWithMiniGame(entryForGame(kOlderNumbering, gameId));
+        replaceSceneWithMiniGame(gameId);
     }
 }
 

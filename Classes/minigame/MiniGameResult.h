@@ -15,7 +15,7 @@ class MiniGameResult final : public MiniGameResultBase {
     /// Pays the coins, and leaves their number for the hub to count up.
     void upLoadData();
     void Quit(engine::Ref* sender);
-    /// Pays, and puts a new game in the hub's place. It reads the game's id in an older numbering.
+    /// Pays, and starts the same game again in the place of this one.
     void Restart(engine::Ref* sender);
     /// Flashes the words "game over" and darkens the game.
     void initGameOver();

@@ -18,6 +18,7 @@
 #include "support/MiniGameTest.h"
 
 #include <set>
+#include <typeindex>
 
 using namespace engine;
 using testing::ElementsAre;
@@ -346,16 +347,27 @@ TEST_P(Framework, TheResultCannotBeSkippedAndPaysOnce) {
     EXPECT_EQ(director().sceneCount(), 2);
 }
 
-TEST_P(Framework, TheResultsRestartReadsTheOlderNumbering) {
-    open("MiniGameFindDiffScene");
-    globle_GameId = 1;
-    showMiniGameResult(10, 9, 10);
-    find<MiniGameResult>()->initGameOver();
-    play(1);
-    find<MiniGameResult>()->Restart(nullptr);
-    EXPECT_THAT(numbersShown(waitFor<MiniGameFindDiffScene>()->parent()), ElementsAre(45, 0));
-    EXPECT_EQ(director().sceneCount(), 2);
-    EXPECT_EQ(coins::balance(), 9);
+TEST_P(Framework, TheResultsRestartPaysAndStartsTheSameGameAgainOverTheHub) {
+    int paid = 0;
+    for (const MiniGameEntry& entry : miniGameCatalogue()) {
+        SCOPED_TRACE(entry.className);
+        open(entry.className);
+        const int depth = director().sceneCount();
+        const std::type_index played = typeid(*find<MiniGameRun>());
+        showMiniGameResult(10, 9, 10);
+        find<MiniGameResult>()->initGameOver();
+        play(1);
+        find<MiniGameResult>()->Restart(nullptr);
+        step();
+        EXPECT_EQ(coins::balance(), paid += 9);
+        EXPECT_FALSE(find<MiniGameResult>());
+        EXPECT_EQ(std::type_index(typeid(*waitFor<MiniGameRun>())), played);
+        EXPECT_EQ(director().sceneCount(), depth);
+
+        director().popScene();
+        step();
+        EXPECT_TRUE(find<MiniGameMainPage>()) << "the hub is still beneath";
+    }
 }
 
 TEST_P(Framework, AStageIsLostThenWonOnTheSecondTry) {
