@@ -110,6 +110,27 @@ TEST_P(Jump, AnIdlePlayerHopsUntilTheTapAndInTheEndFallsAScreen) {
     EXPECT_GE(collectPayout().coins, 2);
 }
 
+TEST_P(Jump, HoweverHighTheJumperFliesTheCameraKeepsItInViewWithScenery) {
+    open("MiniGameJumpScene");
+    findGame();
+    passStartPopUp();
+    playUntil([this] { return jumper->isInFlight(); });
+    const Rect window{{}, windowSize()};
+    const float screen = window.height;
+    for (int tick = 0; jumper->y() < 500 * screen; ++tick) {
+        jumper->bounce();                       // As if from a platform on every tick, and
+        jumper->setY(jumper->y() + screen / 4); // four times as far.
+        step();
+        if (tick % 20 == 0 || jumper->y() > 499 * screen) {
+            SCOPED_TRACE(format("%.0f screens up", jumper->y() / screen));
+            ASSERT_TRUE(window.contains(jumper->worldBox().centre()));
+            const Rect scenery = the(own("bj1.png"))->worldBox();
+            ASSERT_TRUE(scenery.contains(window.origin()) && scenery.contains({window.right(), window.top()}));
+        }
+    }
+    EXPECT_TRUE(game->isPlaying());
+}
+
 TEST_P(Jump, TiltIsLimitedAndTheScreenWrapsRound) {
     open("MiniGameJumpScene");
     findGame();

@@ -9,6 +9,8 @@
 #include "minigames/jump/JumpPatterns.h"
 #include "minigames/jump/WZFollow.h"
 
+#include <limits>
+
 using namespace engine;
 using namespace jump_game;
 
@@ -45,7 +47,8 @@ void JumpGameLayer::loadLevel(MiniGameRun& game) {
     const Size screen = kMiniGameSizeDevice;
     jumper = place(this, engine::create<Jumper>(game), screen.at(0.5F, 0.08F), {.z = kJumperZ});
 
-    auto* camera = WZFollow::create(jumper, {0, 0, screen.width, kScreensHigh * screen.height});
+    // The world is open upwards: however high the jumper climbs, the camera follows.
+    auto* camera = WZFollow::create(jumper, {0, 0, screen.width, std::numeric_limits<float>::infinity()});
     runAction(camera);
     camera->step(0);
 

@@ -6,9 +6,6 @@
 /// The world of the jump game: the jumper, the clouds, and the platforms that are laid out a screen ahead.
 class JumpGameLayer final : public engine::Layer {
   public:
-    /// The camera goes no higher than this many screens.
-    static constexpr float kScreensHigh = 100;
-
     static JumpGameLayer* createLevel(MiniGameRun& game);
 
     bool init() override;

@@ -5,8 +5,15 @@
 #include "minigame/MiniGameUtil.h"
 
 #include <algorithm>
+#include <cmath>
 
 using namespace engine;
+
+namespace {
+
+constexpr float kBackgroundScreens = 100; // How high the repeating background is drawn.
+
+} // namespace
 
 Scene* MiniGameJumpScene::scene() {
     auto* game = create();
@@ -30,15 +37,18 @@ void MiniGameJumpScene::addBackgrounds() {
     repeatingBackground = addSprite(this, MiniGameUtil::getJumpPath("bj1.png"), {}, behind);
     const float width = repeatingBackground->width();
     repeatingBackground->texture()->setRepeat(Texture::Repeat::Upwards);
-    repeatingBackground->setTextureRect({0, 0, width, JumpGameLayer::kScreensHigh * screen.height});
+    repeatingBackground->setTextureRect({0, 0, width, kBackgroundScreens * screen.height});
     repeatingBackground->setScale(std::max(1.0F, screen.width / width)); // No bare edge in a very wide window.
+    const float picture = pictureSize(MiniGameUtil::getJumpPath("bj1.png")).height * repeatingBackground->scaleY();
+    backgroundRepeat = picture * std::floor(kBackgroundScreens / 2 * screen.height / picture);
 
     startBackground = addSprite(this, MiniGameUtil::getJumpPath("bj3.png"), {}, behind);
     startBackground->setScale(screen.width / startBackground->width(), screen.height / startBackground->height());
 }
 
 void MiniGameJumpScene::placeScenery(Vec2 offset) {
-    repeatingBackground->setPosition(offset);
+    // Set back by whole pictures, which looks the same, long before the camera runs past its top.
+    repeatingBackground->setPosition({offset.x, std::fmod(offset.y, backgroundRepeat)});
     startBackground->setPosition(offset);
 }
 

@@ -22,6 +22,7 @@ class MiniGameJumpScene final : public MiniGameRun {
     bool beatsBest(int points, int bestSoFar) const override { return points >= bestSoFar; }
 
     engine::Sprite* repeatingBackground = nullptr;
+    float backgroundRepeat = 0; // Whole pictures of it, half its height.
     engine::Sprite* startBackground = nullptr;
     JumpGameLayer* world = nullptr;
 };
