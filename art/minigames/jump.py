@@ -9,6 +9,7 @@ FOLDER = "MiniGames/Jump/"
 FROG = Tone("#6FD05A", "#45A847")
 TILE = (60, 56)  # Sets the spacing of every pattern: the widest just fills 640.
 STALKS = (960, 960)  # One length of the background, which repeats upwards and is not stretched to the screen's width.
+POND = (720, 560)  # The foot of the start, which holds its shape: the tall screens see more sky above it.
 
 # How far her body is lowered, and her left hand, knee and foot.
 FROG_POSES = (
@@ -170,39 +171,39 @@ def stalks():
 
 
 def pond():
-    """Stretched over the whole screen. The sky is left clear, so the beanstalks grow out of the bushes."""
+    """The bank that she starts from, at the foot of the screen. It is drawn as wide as the widest screen, which shows
+    all of it, and the sky above it is left clear, so the beanstalks grow out of the bushes."""
 
     def bulrush(x, height, lean):
         return at(
-            x, 960, line(f"M0 0v{-height}", pale(LEAF.dark, 0.2), 6), flat(box(-9, -height, 18, 50, 9), WOOD.light),
+            x, 420, line(f"M0 0v{-height}", pale(LEAF.dark, 0.2), 6), flat(box(-9, -height, 18, 50, 9), WOOD.light),
             turn=lean,
         )
 
     def lily_pad(x, y, width):
         return at(x, y, solid("M0 0L38 -11A50 17 0 1 0 48 -5z", pale(LEAF, 0.1), shade=(0, 3), ink=0), scale=width / 100)
 
+    width, height = POND
     petals = [
         at(0, 0, flat(ellipse(0, -15, 8, 17), pale(ROSE.light, abs(turn) / 200 + 0.1)), turn=turn)
         for turn in (-66, 66, -33, 33, 0)
     ]
-    ripples = line("M150 960h70M420 945h90M90 1060h50M500 1070h70M290 975h50", WHITE, 5, 0.55)
+    ripples = line("M190 420h70M460 405h90M130 520h50M540 530h70M330 435h50M16 470h44M652 488h48", WHITE, 5, 0.55)
+    bushes = ((10, 220, 0.3), (90, 290, 0.35), (630, 310, 0.35), (712, 230, 0.3), (230, 150, 0.2), (490, 130, 0.2))
     return [
-        flat(ellipse(330, 900, 300, 110), pale(MINT.dark, 0.4)),
-        [
-            bush(x, 880, width, pale(LEAF, share))
-            for x, width, share in ((50, 290, 0.35), (590, 310, 0.35), (190, 150, 0.2), (450, 130, 0.2))
-        ],
-        flat("M0 860Q320 830 640 860V1100H0z", pale(LEAF.light, 0.3)),
-        [flower(x, y, 11) for x, y in ((130, 880), (260, 868), (400, 874), (520, 884))],
-        gradient("M0 940Q320 860 640 940V1100H0z", pale(SKY.light, 0.35), SKY.light), ripples,
-        bulrush(26, 170, -4), bulrush(54, 130, 9), bulrush(612, 180, 3), bulrush(584, 124, -10),
-        lily_pad(120, 1005, 110), lily_pad(520, 1000, 120), at(510, 1000, petals), lily_pad(320, 1052, 220),
+        flat(ellipse(width / 2, 360, 340, 110), pale(MINT.dark, 0.4)),
+        [bush(x, 340, bush_width, pale(LEAF, share)) for x, bush_width, share in bushes],
+        flat(f"M0 320Q{width / 2} 290 {width} 320V{height}H0z", pale(LEAF.light, 0.3)),
+        [flower(x, y, 11) for x, y in ((170, 340), (300, 328), (440, 334), (560, 344), (30, 348), (690, 350))],
+        gradient(f"M0 400Q{width / 2} 320 {width} 400V{height}H0z", pale(SKY.light, 0.35), SKY.light), ripples,
+        bulrush(66, 170, -4), bulrush(94, 130, 9), bulrush(652, 180, 3), bulrush(624, 124, -10),
+        lily_pad(160, 465, 110), lily_pad(560, 460, 120), at(550, 460, petals), lily_pad(width / 2, 512, 220),
     ]
 
 
 def assets():
     yield Picture(FOLDER + "bj1.png", STALKS, stalks())
-    yield Picture(FOLDER + "bj3.png", (640, 1100), pond())
+    yield Picture(FOLDER + "bj3.png", POND, pond())
     for pose in range(len(FROG_POSES)):
         yield Picture(f"{FOLDER}dh{pose + 1}.png", (96, 100), frog(48, 50, pose=pose))
     for number, platform in enumerate(PLATFORMS, 1):

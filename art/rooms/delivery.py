@@ -6,6 +6,7 @@ from rooms.delivery_tools import FLUID, drip_bag
 from rooms.parts import grid
 
 NIGHT = ("#2F2A5E", "#4B3F86", "#7560A8")
+NIGHT_SKY = (720, 1422)  # Wide enough for the widest screen and tall enough for the tallest, so it is never stretched.
 CLOCK_SCALE = 0.68  # To fit under the awning, beside the coin bar.
 
 
@@ -90,19 +91,22 @@ def drip_stand():
 
 
 def night():
-    """It is stretched to the screen, so nothing in it minds being a little taller or wider."""
+    """Drawn for the tallest screen and laid on its foot, so the mist stays below the baby and the others cut the sky."""
+    width, height = NIGHT_SKY
     stars = (
-        (60, 330, 10), (130, 220, 7), (250, 130, 9), (470, 150, 8), (600, 330, 12), (670, 430, 7), (40, 520, 8), (110, 640, 11),
-        (640, 620, 9), (560, 240, 6), (350, 200, 7), (190, 300, 6), (520, 380, 7), (690, 260, 6), (590, 720, 6), (30, 720, 6),
+        (60, 500, 10), (130, 350, 7), (250, 230, 9), (470, 250, 8), (600, 500, 12), (670, 640, 7), (40, 760, 8), (110, 920, 11),
+        (640, 890, 9), (560, 380, 6), (350, 330, 7), (190, 460, 6), (520, 560, 7), (690, 400, 6), (590, 1020, 6), (30, 1020, 6),
+        (90, 120, 8), (300, 70, 6), (420, 140, 10), (640, 90, 7), (200, 180, 5), (700, 210, 8), (20, 260, 6), (560, 40, 6),
     )
     mist = Tone("#9683C8", "#8571BA")
+    foot = height - 200
     return [
-        gradient(box(0, 0, 720, 1080), *NIGHT),
-        glow(360, 500, 500, pale(LILAC.light, 0.3), 0.85),
+        gradient(box(0, 0, width, height), *NIGHT),
+        glow(width / 2, height - 520, 540, pale(LILAC.light, 0.3), 0.85),
         [sparkle(x, y, 1.4 * r, pale(SUN.light, 0.45)) for x, y, r in stars],
-        [flat(circle((x + 310) % 720, y + 36, 2.5), WHITE, 0.6) for x, y, _ in stars],
-        [cloud(x, y, width, mist) for x, y, width in ((70, 850, 300), (660, 840, 320), (360, 880, 420))],
-        gradient(box(0, 880, 720, 200), mist.light, mist.dark),
+        [flat(circle((x + 310) % width, y + 36, 2.5), WHITE, 0.6) for x, y, _ in stars],
+        [cloud(x, foot - 30, cloud_width, mist) for x, cloud_width in ((70, 300), (660, 320), (360, 420))],
+        gradient(box(0, foot, width, 200), mist.light, mist.dark),
     ]
 
 
@@ -136,6 +140,6 @@ def assets():
     yield Picture("shengchanjian.jpg", BACKDROP, room())
     yield Picture("beizi.png", (340, 496), quilt())
     yield Picture("diaoping1.png", (180, 760), drip_stand())
-    yield Picture("black.png", BACKDROP, night())
+    yield Picture("black.png", NIGHT_SKY, night())
     yield Picture("hbnt_kx_clock_1.png", (320, 940), waiting())
     yield Picture("hbnt_kx_clock_2.png", (24, 108), at(12, 54, clock_hand(), scale=CLOCK_SCALE))

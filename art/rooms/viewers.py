@@ -14,6 +14,7 @@ ECHO_LINE = "#5C7FCB"
 LENS = (520, 520)
 LENS_CENTRE = (264, 244)  # Between the two viewers' anchors.
 LENS_RADIUS = 168
+PLASMA = (720, 1422)
 
 
 def magnifier(radius):
@@ -96,16 +97,20 @@ def scanner_glass():
 
 
 def scan_lines():
-    """The panel falls 48 units a tick, so lines 45 apart seem to creep, where others would flicker."""
+    """The panel falls 48 units a tick, so lines 45 apart seem to creep, where others would flicker. It is laid side by
+    side across the screen."""
     return flat("".join(box(0, y, 16, 5) for y in range(20, 1440, 45)), WHITE, 0.1)
 
 
 def plasma():
+    """Drawn for the widest and the tallest screen. The blood test's backdrop is cut from it, and so is the field that
+    the cells drift in."""
+    width, height = PLASMA
     dice = random.Random(5)
-    bubbles = [(dice.randrange(640), dice.randrange(1080), dice.randrange(6, 26)) for _ in range(70)]
-    currents = "".join(f"M-40 {y}q90 -70 180 0t180 0t180 0t180 0" for y in range(60, 1140, 170))
+    bubbles = [(dice.randrange(width), dice.randrange(height), dice.randrange(6, 26)) for _ in range(92)]
+    currents = "".join(f"M-40 {y}q90 -70 180 0t180 0t180 0t180 0t180 0" for y in range(60, height + 60, 170))
     return [
-        gradient(box(0, 0, 640, 1080), pale(CORAL.light, 0.7), pale(ROSE.light, 0.5)), line(currents, WHITE, 46, 0.25),
+        gradient(box(0, 0, width, height), pale(CORAL.light, 0.7), pale(ROSE.light, 0.5)), line(currents, WHITE, 46, 0.25),
         [[flat(circle(*bubble), WHITE, 0.3), line(circle(*bubble), WHITE, 2.5, 0.7)] for bubble in bubbles],
     ]
 
@@ -143,8 +148,7 @@ def assets():
     yield Picture("bc2.png", BACKDROP, scanner_glass())
     yield Picture("bc3.png", (16, 1440), scan_lines())
 
-    # Unseen, it is also the field that the cells drift in, cut to the screen.
-    yield Picture("beijing.png", (640, 1080), plasma())
+    yield Picture("beijing.png", PLASMA, plasma())
     yield Picture("xibao1.png", (104, 104), red_cell())
     yield Picture("xibao2.png", (112, 112), white_cell())
     yield Picture("xibao3.png", (80, 80), platelet())

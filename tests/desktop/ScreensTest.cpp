@@ -1,8 +1,32 @@
 #include "screens/Screens.h"
 #include "support/GameTest.h"
 
+#include <cmath>
+
+using namespace engine;
+
 using Screens = ShapedGameTest;
 ON_EVERY_SCREEN(Screens);
+
+namespace {
+
+/// How much more the sprite's picture is widened than heightened on its way to the screen: 1 keeps its shape. A
+/// sprite is laid out and touched by its size, so a size of another shape than its picture's counts as well.
+float stretchOf(const Sprite& sprite) {
+    const Affine toWorld = sprite.toWorldTransform();
+    const Size laidOut = sprite.size();
+    const Size picture = sprite.frame().rect.size();
+    const float across = std::hypot(toWorld.a, toWorld.b) * laidOut.width / picture.width;
+    const float up = std::hypot(toWorld.c, toWorld.d) * laidOut.height / picture.height;
+    return across / up;
+}
+
+bool coversTheWindow(const Sprite& sprite) {
+    const Rect box = sprite.worldBox();
+    return box.width >= 0.9F * windowSize().width && box.height >= 0.9F * windowSize().height;
+}
+
+} // namespace
 
 TEST_P(Screens, EveryOneOpensWithNothingMissing) {
     for (const desktop::Screen& screen : desktop::allScreens()) {
@@ -10,5 +34,19 @@ TEST_P(Screens, EveryOneOpensWithNothingMissing) {
         play(3);
         snap(screen.name);
         EXPECT_THAT(takeProblems(), testing::IsEmpty()) << screen.name;
+    }
+}
+
+TEST_P(Screens, NoPictureThatFillsTheWindowIsStretched) {
+    for (const desktop::Screen& screen : desktop::allScreens()) {
+        open(screen.name);
+        play(3);
+        for (const Sprite* sprite : findAll<Sprite>()) {
+            const Size frame = sprite->frame().rect.size();
+            // A part of a picture less than two units across is a patch of one colour, with no shape to lose.
+            if (frame.width >= 2 && frame.height >= 2 && coversTheWindow(*sprite)) {
+                EXPECT_NEAR(stretchOf(*sprite), 1, 0.01) << screen.name << " stretches " << sprite->picture();
+            }
+        }
     }
 }

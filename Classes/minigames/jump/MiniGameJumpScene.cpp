@@ -42,14 +42,16 @@ void MiniGameJumpScene::addBackgrounds() {
     const float picture = pictureSize(MiniGameUtil::getJumpPath("bj1.png")).height * repeatingBackground->scaleY();
     backgroundRepeat = picture * std::floor(kBackgroundScreens / 2 * screen.height / picture);
 
-    startBackground = addSprite(this, MiniGameUtil::getJumpPath("bj3.png"), {}, behind);
-    startBackground->setScale(screen.width / startBackground->width(), screen.height / startBackground->height());
+    // The bank at the foot of the start keeps its shape: the sides of it are cut on a narrow screen, and a tall one
+    // shows more sky above it.
+    startBackground = addSprite(this, MiniGameUtil::getJumpPath("bj3.png"), {}, {.anchor = anchor::kBottom, .z = -1});
+    startBackground->setScale(std::max(1.0F, screen.width / startBackground->width()));
 }
 
 void MiniGameJumpScene::placeScenery(Vec2 offset) {
     // Set back by whole pictures, which looks the same, long before the camera runs past its top.
     repeatingBackground->setPosition({offset.x, std::fmod(offset.y, backgroundRepeat)});
-    startBackground->setPosition(offset);
+    startBackground->setPosition(offset + Vec2{kMiniGameSizeDevice.width / 2, 0});
 }
 
 void MiniGameJumpScene::goStart() {

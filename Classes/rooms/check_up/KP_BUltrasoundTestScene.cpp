@@ -23,7 +23,9 @@ bool KP_BUltrasoundTestScene::init() {
     for (const float heightsUp : {0.0F, 1.0F}) {
         auto* panel = addSprite(this, "bc3.png", {}, {.anchor = anchor::kBottomLeft, .z = 2});
         panel->setY(heightsUp * panel->height());
-        panel->setScaleX(windowSize().width / panel->width());
+        // A narrow strip of lines, laid side by side across the window rather than stretched over it.
+        panel->texture()->setRepeat(Texture::Repeat::Across);
+        panel->setTextureRect({0, 0, windowSize().width, panel->height()});
         diancipingmuCallback(panel);
     }
     return true;

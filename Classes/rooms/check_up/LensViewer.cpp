@@ -68,9 +68,12 @@ bool LensViewer::init() {
 /// Lays out what is to be looked at, over the whole screen: its picture is unseen, and only lends its place.
 void LensViewer::initThroatInfo() {
     auto* scanPicture = addSprite(lensLayer, "beijing.png", kSizeDevice.centre(), {.z = 2, .opacity = 0});
-    // The picture is drawn large enough to back every screen shape, but what it holds spreads over the screen and
-    // drifts within it: a cell put beyond the picture's edge could never move.
-    scanPicture->setSize(kSizeDevice);
+    // What it holds spreads over the screen and drifts within it, since a cell put beyond its edge could never move.
+    // So the picture, drawn for the widest and the tallest screen, is cut down to this one's size, and keeps its shape.
+    const Size whole = scanPicture->size();
+    const Size cut{std::min(whole.width, kSizeDevice.width), std::min(whole.height, kSizeDevice.height)};
+    scanPicture->setTextureRect(
+        {(whole.width - cut.width) / 2, (whole.height - cut.height) / 2, cut.width, cut.height});
     initXueXiBao(scanPicture);
 }
 

@@ -3,6 +3,7 @@
 
 #include "core/DesignSize.h"
 #include "core/GameKeys.h"
+#include "kit_scene/PXUtilities.h"
 
 #include <algorithm>
 
@@ -47,8 +48,10 @@ void KP_BornScene::furnish() {
     initTool();
     playTongKuAnimation();
 
-    backdrop = addSprite(toolLayer, "black.png", {}, {.anchor = anchor::kBottomLeft, .z = kBackdropZ, .opacity = 0});
-    backdrop->setScale(windowSize().width / backdrop->width(), windowSize().height / backdrop->height());
+    // Stood on the foot of the window and cut where it overflows, so the night keeps its shape on every screen.
+    backdrop = addSprite(toolLayer, "black.png", windowSize().at(0.5F, 0),
+                         {.anchor = anchor::kBottom, .z = kBackdropZ, .opacity = 0});
+    backdrop->setScale(PXUtilities::calculateFillScaleTimes(backdrop->size()));
 }
 
 void KP_BornScene::initTool() {
