@@ -69,7 +69,8 @@ def arrow():
 def assets():
     yield Picture("dbar.png", (640, 128), top_bar())
     yield Picture("dbar1.png", (276, 112), plate())
-    yield from buttons("jia1.png", "jia2.png", (76, 80), LEAF, signed((84, 84), glyph.PLUS))
+    # The hall shows it at 0.8, where it must still be 80 across.
+    yield from buttons("jia1.png", "jia2.png", (100, 104), LEAF, signed((110, 110), glyph.PLUS))
 
     yield Picture("jishib.png", NOTEBOOK, notebook())
     yield Picture("kuang.png", TICK_BOX, solid(box(18, 24, 54, 54, 14), CREAM, shade=(-4, -4)))

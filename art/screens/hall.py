@@ -131,7 +131,7 @@ def sign_face(room):
 
 
 def sign_board(room, x, lintel):
-    """Part of the wall. The game's sign is a see-through copy of its face, so that greying it only dims the emblem."""
+    """Part of the wall. The game lays the sign, a copy of its face, over it, and greys the sign while the door is locked."""
     face = mirrored(0, sign_face(room)) if room.number == 3 else sign_face(room)  # The right wall is drawn mirrored.
     return at(x, lintel, solid(box(-57, -88, 114, 86, 30), room.tone, shade=(0, 5)), face)
 
@@ -261,12 +261,8 @@ def desk():
     page = solid("M0 0Q-24 -8 -50 -2L-42 -36Q-20 -44 0 -34z", SNOW, line("M-34 -27h25M-37 -16h28", STEEL.dark, 3), ink=3)
     appointment_book = [inked("M0 6L-58 4L-48 -32H0z", CORAL.light, 3), page]
     pulse = line("M20 222h96l14 -26l20 52l16 -40l10 14h50", WHITE, 7)
-    badge = [
-        solid(circle(320, 222, 58), SNOW),
-        line(circle(320, 222, 47), ROSE.light, 3, dashes=(6, 9)),
-        love_heart(320, 226, 34),
-        flat(cross(320, 224, 13), WHITE),
-    ]
+    # Painted on the counter's front like its stripes: flat and pale, with no rim or shine to be taken for a button.
+    emblem = [flat(heart(320, 226, 40), pale(ROSE.light, 0.35)), flat(cross(320, 222, 14), WHITE, 0.85)]
     return [
         solid(
             box(-10, 130, 660, 190),
@@ -275,7 +271,7 @@ def desk():
             flat(box(0, 130, 640, 26), SKY.dark),
             shade=(0, 0),
         ),
-        both_sides(320, pulse), badge,
+        both_sides(320, pulse), emblem,
         solid(box(-10, 90, 660, 52), CREAM, flat(box(0, 124, 640, 20), CREAM.dark), shade=(0, 0)),
         at(516, 112, bell), at(592, 112, pencils, cup), at(148, 116, both_sides(0, appointment_book)),
     ]
@@ -301,7 +297,7 @@ def room_pictures(room):
         yield Picture(f"{room.door_name}{frame}.png", room.size, facing_inwards(room.door(room, is_open)))
     glow_size = (width + 2 * GLOW_MARGIN, height + 2 * GLOW_MARGIN)
     yield Picture(f"men{room.number}.png", glow_size, at(GLOW_MARGIN, GLOW_MARGIN, facing_inwards(halo(room.outline))))
-    yield Picture(f"logo{room.number}.png", (104, 88), faded(0.36, at(52, 88, sign_face(room))))
+    yield Picture(f"logo{room.number}.png", (104, 88), at(52, 88, sign_face(room)))
     yield Picture(f"qipao{room.number}.png", (280, 306), wish(room))
 
 

@@ -1,6 +1,7 @@
 #include "screens/Screens.h"
 #include "support/GameTest.h"
 
+#include <algorithm>
 #include <cmath>
 
 using namespace engine;
@@ -48,5 +49,15 @@ TEST_P(Screens, NoPictureThatFillsTheWindowIsStretched) {
                 EXPECT_NEAR(stretchOf(*sprite), 1, 0.01) << screen.name << " stretches " << sprite->picture();
             }
         }
+    }
+}
+
+TEST_P(Screens, TheCoinBarsPlusIsBigEnoughForAFingerWhereverItIsShown) {
+    // The hall shows its coin bar at less than full size.
+    for (const char* screen : {"KP_HallScene", "KP_CheckUpScene", "KP_BornScene", "KP_BabyCareScene"}) {
+        open(screen);
+        play(1);
+        const Rect plus = the("jia1.png")->worldBox();
+        EXPECT_GE(std::min(plus.width, plus.height), 80) << screen;
     }
 }
