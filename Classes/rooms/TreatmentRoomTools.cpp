@@ -83,7 +83,7 @@ void TreatmentRoom::onToolPurchaseSucceeded(int toolId) {
     const auto [tool, lock] = *bought;
     lockedTools.erase(bought);
     tool->childWithTag(lock.tag)->removeFromParent();
-    settings().save(lock.key, true);
+    settings().save(lock.key, true); // The dialog commits it together with the price.
     onToolBought(tool);
 }
 
