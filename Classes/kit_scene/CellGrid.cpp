@@ -23,15 +23,21 @@ void CellGrid::layOutCells(const Layout& layout, const std::function<MenuItem*(i
     const int perRow = std::max(layout.cellsPerRow, 1);
     const int rows = (layout.cellCount + perRow - 1) / perRow;
 
+    const float fullHeight = static_cast<float>(rows + layout.spareRows) * cell.height;
+    scrolls = fullHeight > height();
+    // Shown from the top, the cells end `shift.y` above the content's foot. When that is in the view every row is
+    // seen, and the content is cut down to the view, so that a drag only stretches it and it springs back.
+    const float beyond = fullHeight - height();
+    const float cut = scrolls && layout.shift.y >= beyond ? beyond : 0;
+
     auto* content = Layer::create();
-    content->setSize({width(), (rows + layout.spareRows) * cell.height});
+    content->setSize({width(), fullHeight - cut});
     setContainer(content);
-    scrolls = content->height() > height();
 
     cellMenu = place(content, PXMenu::createWithArray({}), {});
     for (int index = 0; index < layout.cellCount; ++index) {
         const int row = index / perRow;
-        const Vec2 top{(index % perRow + 0.5F) * cell.width, (rows - row) * cell.height};
+        const Vec2 top{(index % perRow + 0.5F) * cell.width, (rows - row) * cell.height - cut};
         auto* item = cellMenu->addChild(makeCell(index));
         item->setAnchor(anchor::kTop);
         item->setPosition(top + layout.shift);
@@ -65,7 +71,21 @@ void CellGrid::scrollViewDidScroll(ScrollView* /*view*/) {
     }
 }
 
-bool CellGrid::onTouchBegan(const Touch& touch) { return scrolls && !frozen && ScrollView::onTouchBegan(touch); }
+bool CellGrid::onTouchBegan(const Touch& touch) {
+    travel = 0;
+    return scrolls && !frozen && ScrollView::onTouchBegan(touch);
+}
+
+void CellGrid::onTouchMoved(const Touch& touch) {
+    ScrollView::onTouchMoved(touch);
+    // Past an end the content follows the finger only in part, and a grid that is cut to its view hardly at all, so
+    // the finger too says what is a drag.
+    const float step = toLocal(touch.location).y - toLocal(touch.previousLocation).y;
+    travel = guard.measure == DragGuard::Measure::SinceTouchBegan ? travel + step : step;
+    if (std::abs(travel) > guard.tolerance) {
+        setCellsEnabled(false);
+    }
+}
 
 void CellGrid::onTouchEnded(const Touch& touch) {
     ScrollView::onTouchEnded(touch);

@@ -4,7 +4,8 @@
 #include "widgets/ScrollView.h"
 
 /// What the scrolling lists have in common: buttons in rows from the top, and a guard that keeps a drag from being
-/// taken for a tap. A grid that fits its view refuses every touch, which leaves them all to the cells.
+/// taken for a tap. A grid that fits its view refuses every touch, which leaves them all to the cells; one whose rows
+/// all show, though they do not fit, takes a drag but does not move.
 class CellGrid : public engine::ScrollView, public engine::ScrollViewDelegate {
   public:
     /// Content that moves further than `tolerance` switches the cells off until the finger lifts.
@@ -22,6 +23,7 @@ class CellGrid : public engine::ScrollView, public engine::ScrollViewDelegate {
     void scrollViewDidZoom(engine::ScrollView* /*view*/) {}
 
     bool onTouchBegan(const engine::Touch& touch) override;
+    void onTouchMoved(const engine::Touch& touch) override;
     void onTouchEnded(const engine::Touch& touch) override;
     void onTouchCancelled(const engine::Touch& touch) override;
 
@@ -49,6 +51,7 @@ class CellGrid : public engine::ScrollView, public engine::ScrollViewDelegate {
     DragGuard guard;
     engine::RefPtr<PXMenu> cellMenu;
     float referenceOffset = 0; // What the guard measures from.
+    float travel = 0;          // The finger's, measured as the guard measures.
     bool scrolls = true;
     bool frozen = false;
 };

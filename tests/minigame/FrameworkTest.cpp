@@ -220,6 +220,22 @@ TEST_P(Framework, ADragFromACellScrollsToTheLastGameAndChoosesNothing) {
     EXPECT_EQ(targetScore, 80);
 }
 
+TEST_P(Framework, AGridWhoseRowsAllShowStaysPutUnderASwipe) {
+    tap("pt_play4.png");
+    const Rect first = waitFor(common("game1.png"))->worldBox();
+    const bool allShow = the(common("game8.png"))->worldBox().y >= 0;
+    for (const float swipe : {400, -400}) {
+        const Vec2 start = windowSize().centre() - Vec2{0, swipe / 2};
+        drag(start, start + Vec2{0, swipe}, 10);
+        play(2);
+        if (allShow) {
+            EXPECT_EQ(the(common("game1.png"))->worldBox(), first) << "after a swipe of " << swipe;
+        }
+    }
+    EXPECT_NEAR(the(common("game1.png"))->worldBox().top(), first.top(), 0.01F) << "back at its top";
+    EXPECT_EQ(allShow, windowSize().height >= 1386) << "which shapes show every row";
+}
+
 TEST_P(Framework, TheHubIgnoresTapsUntilItHasCountedTheCoinsUp) {
     openHubAfterRun(kBreakOutGame, 37);
     EXPECT_EQ(the(common("jinbi1.png"))->parent(), the(common("game4.png"))->parent());
