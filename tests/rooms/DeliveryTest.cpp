@@ -195,6 +195,13 @@ TEST_P(DeliveryTest, TheMothersToolsAreTakenOnAnyPartOfTheirRing) {
     }
 }
 
+TEST_P(DeliveryTest, TheMeterStandsWholeBesideTheOtherTools) {
+    admit();
+    const Rect meter = the("xueyayi.png")->worldBox();
+    EXPECT_GT(meter.x, 0) << "its cuff must not touch the edge";
+    EXPECT_NEAR(meter.top(), the("xindiantu.png")->worldBox().top(), 40);
+}
+
 ON_EVERY_SCREEN(DeliveryTest);
 
 /// What does not depend on the screen's shape.
@@ -300,11 +307,12 @@ TEST_P(DeliveryRulesTest, NothingInTheRoomAnswersWhileTheClockTurns) {
 TEST_P(DeliveryRulesTest, ASecondFingerOnTheNotebookStrandsNoTool) {
     admit();
     const Node* meter = pickUp("xueyayi.png");
+    const Vec2 home = meter->position();
     carry(meter, {20, 60});
     tapWithOtherFinger("jishib.png");
     letGo();
     play(kSettleSeconds);
-    EXPECT_EQ(meter->position(), Vec2{});
+    EXPECT_EQ(meter->position(), home);
     EXPECT_FALSE(sees(kRing) || sees("ts_xueya.png"));
     closeNotebook();
 

@@ -62,7 +62,13 @@ void KP_BornScene::initTool() {
     for (int step = 0; step < kStepCount; ++step) {
         const ToolSpec& spec = kTools.at(step);
         const bool forBaby = step >= kFirstBabyStep;
-        auto* made = addTool(spec.picture, spec.icon, spec.coins, kSizeDevice.at(spec.home.x, spec.home.y),
+        Vec2 home = kSizeDevice.at(spec.home.x, spec.home.y);
+        if (step == kMeter) {
+            // It stands on the tray's foot, not by its head as the others do: it rises as far as a tall screen deepens
+            // the tray, and keeps a little off the left edge, so that its cuff shows whole.
+            home = {0.015F * kSizeDevice.width, kToolLine * (kSizeDevice.height - kBaseDesignSize.height)};
+        }
+        auto* made = addTool(spec.picture, spec.icon, spec.coins, home,
                              {.anchor = spec.anchor, .z = forBaby ? kBabyToolZ : kMotherToolZ, .scale = spec.scale});
         if (forBaby) {
             made->setPosition(kSizeDevice.at(1.3F, step == kScissors ? 0.1F : 0.12F));
