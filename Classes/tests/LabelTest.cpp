@@ -23,5 +23,5 @@ void LabelTest::update(float /*seconds*/) {
 }
 
 void LabelTest::onAcceleration(const Acceleration& reading) {
-    logTrace(format("acc: x = %lf, y = %lf, z = %lf", reading.x, reading.y, reading.z));
+    logLine(format("acc: x = %lf, y = %lf, z = %lf", reading.x, reading.y, reading.z));
 }

@@ -37,7 +37,7 @@ void SpineTestD::didStartMovingSprite(VXTouchableSprite* /*sprite*/) {
     handle->setPosition(lastHandlePosition);
 
     const float progress = progressAt(to);
-    logTrace(format(">>>: %f", progress));
+    logLine(format(">>>: %f", progress));
     if (progress == 1) {
         direction = Direction::Left;
     } else if (progress == 0) {

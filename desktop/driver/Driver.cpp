@@ -63,7 +63,7 @@ Driver::~Driver() {
 }
 
 void Driver::step(int ticks) {
-    for (int tick = 0; tick < ticks; ++tick) {
+    for (int tick = 0; tick < ticks && !engine::director().hasEnded(); ++tick) {
         runtime_->tick();
     }
 }

@@ -25,6 +25,7 @@ class Driver {
     /// Touches, keys, tilt and the lifecycle go straight to the runtime.
     engine::Runtime& runtime() { return *runtime_; }
 
+    /// No tick passes once the game has ended itself.
     void step(int ticks);
     /// Throws when there is no such screen.
     void open(const std::string& screen);

@@ -242,7 +242,8 @@ std::string answerCommand(Driver& driver, const std::string& line) {
 }
 
 void serveCommands(Driver& driver, std::istream& input, std::ostream& output) {
-    for (std::string line; std::getline(input, line);) {
+    // The game may end itself, as a development scene's close button does; its last answer still goes out.
+    for (std::string line; !engine::director().hasEnded() && std::getline(input, line);) {
         output << answerCommand(driver, line) << '\n' << std::flush;
     }
 }

@@ -9,7 +9,7 @@ namespace desktop {
 /// Carries out one command and answers it with one line of JSON. A bad command changes nothing.
 std::string answerCommand(Driver& driver, const std::string& line);
 
-/// Answers line after line, until the input ends.
+/// Answers line after line, until the input ends or the game ends itself.
 void serveCommands(Driver& driver, std::istream& input, std::ostream& output);
 
 } // namespace desktop

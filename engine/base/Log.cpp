@@ -1,5 +1,8 @@
 #include "base/Log.h"
 
+#include "text/Unicode.h"
+
+#include <algorithm>
 #include <cstdarg>
 #include <cstdio>
 #include <mutex>
@@ -23,6 +26,24 @@ struct State {
 State& state() {
     static State instance;
     return instance;
+}
+
+/// A problem may quote a file, which can hold anything. It is shown as one short line that any terminal or reader
+/// of the journal takes as it is: what is not a printable character becomes '?', and a long text is cut short.
+std::string printableLine(const std::string& text) {
+    constexpr std::size_t kLongest = 300;
+    std::u16string characters = toUtf16(text);
+    std::ranges::replace_if(
+        characters, [](char16_t c) { return c < u' ' || (c >= u'\x7F' && c < u'\xA0') || c == u'\xFFFD'; }, u'?');
+    std::string line = toUtf8(characters);
+    if (line.size() > kLongest) {
+        std::size_t end = kLongest;
+        while ((static_cast<unsigned char>(line[end]) & 0xC0U) == 0x80U) { // Not in the middle of a character.
+            --end;
+        }
+        line.replace(end, std::string::npos, "...");
+    }
+    return line;
 }
 
 } // namespace
@@ -50,7 +71,8 @@ void logLine(const std::string& line) {
 
 void logTrace(const std::string& line) { Journal::record(&Journal::log, line); }
 
-void reportProblem(const std::string& problem) {
+void reportProblem(const std::string& text) {
+    const std::string problem = printableLine(text);
     const std::scoped_lock lock(state().mutex);
     if (state().knownProblems.insert(problem).second) {
         Journal::record(&Journal::problems, problem);

@@ -15,7 +15,8 @@ void logLine(const std::string& line);
 /// For chatter that comes with every tick or touch: it reaches the journal, but not standard error.
 void logTrace(const std::string& line);
 
-/// Something is wrong, such as a missing asset, and the game goes on. Each distinct text is logged once.
+/// Something is wrong, such as a missing asset, and the game goes on. Each distinct text is logged once, as one
+/// short printable line.
 void reportProblem(const std::string& problem);
 
 /// What the game did that cannot be seen on the screen. Nothing is kept until `start` is called.

@@ -89,6 +89,8 @@ std::optional<Image> Image::load(const std::string& path) {
     return image;
 }
 
+void Image::releaseThread() { SDL_TLSCleanup(); }
+
 bool Image::savePng(const std::string& path) const {
     auto straight = pixels;
     for (auto* pixel = straight.data(); pixel != straight.data() + straight.size(); pixel += kChannels) {

@@ -23,6 +23,9 @@ struct Image {
     static std::optional<PixelSize> measure(const std::string& path);
     /// Safe from any thread.
     static std::optional<Image> load(const std::string& path);
+    /// Frees what the decoders keep for the calling thread, such as the text of their last error. A thread of
+    /// its own that has loaded pictures calls this before it ends; the thread that draws never does.
+    static void releaseThread();
 
     bool savePng(const std::string& path) const;
 };

@@ -89,7 +89,10 @@ void upload(const std::vector<Texture*>& textures) {
     };
     std::vector<std::jthread> workers;
     while (workers.size() + 1 < std::min(textures.size(), kMostThreads)) {
-        workers.emplace_back(decodeRest);
+        workers.emplace_back([&] {
+            decodeRest();
+            Image::releaseThread();
+        });
     }
     decodeRest();
     workers.clear();

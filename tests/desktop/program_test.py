@@ -77,6 +77,54 @@ class ProgramTest(unittest.TestCase):
         self.assertEqual(self.enterContext(Image.open(shot)).size, (1536, 2048))
         self.assertEqual(len(timings["ms"]), 2)
 
+    def converse(self, *options):
+        """Starts the driver, and answers a function that sends it one line and reads back its answer."""
+        game = self.start(self.command("--drive", "--seed", "1", *options), stdin=subprocess.PIPE, stdout=subprocess.PIPE, stderr=subprocess.PIPE, env=HEADLESS)
+
+        def ask(line):
+            print(line, file=game.stdin, flush=True)
+            return json.loads(game.stdout.readline())
+
+        return game, ask
+
+    def middle_of(self, ask, picture, kind):
+        node = next(node for node in ask("tree")["nodes"] if (node.get("picture"), node["class"]) == (picture, kind))
+        x, y, width, height = node["box"]
+        return x + width / 2, y + height / 2
+
+    def test_a_development_scene_closed_by_its_button_ends_the_run_after_answering(self):
+        for scene in ["HelloWorld2", "SpineTestA", "SpineTestC"]:
+            with self.subTest(scene=scene):
+                game, ask = self.converse("--scene", scene)
+                ask("step 2")
+                x, y = self.middle_of(ask, "CloseNormal.png", "MenuItemImage")
+                ask(f"down 0 {x} {y}")
+                self.assertEqual(ask(f"up 0 {x} {y}"), {})
+                self.assertEqual(game.wait(60), 0)  # Its input is still open.
+
+    def test_the_development_scenes_log_to_standard_error(self):
+        def tilt(ask):
+            ask("tilt 0.5 -0.25 1")
+            ask("step 2")
+
+        def slide_the_handle(ask):
+            x, y = self.middle_of(ask, "wvk_ui_get_1.png", "VXTouchableSprite")
+            ask(f"down 0 {x} {y}")
+            ask(f"move 0 {x + 3000} {y}")
+            ask("step 1")
+
+        for scene, play, line in [
+            ("LabelTest", tilt, "acc: x = 0.500000, y = -0.250000, z = 1.000000"),
+            ("SpineTestD", slide_the_handle, ">>>: 1.000000"),
+        ]:
+            with self.subTest(scene=scene):
+                game, ask = self.converse("--scene", scene)
+                ask("step 2")
+                play(ask)
+                game.stdin.close()
+                self.assertEqual(game.wait(60), 0)
+                self.assertIn(line, game.stderr.read().splitlines())
+
     def save_coins_and_be_killed(self, coins):
         game = self.start(self.command("--drive"), stdin=subprocess.PIPE, stdout=subprocess.PIPE, env=HEADLESS)
         print(f"set My_Coins {coins}", file=game.stdin, flush=True)

@@ -1,7 +1,6 @@
+#include "engine/support/EngineTest.h"
 #include "rendering/Renderer.h"
-#include "screens/Screens.h"
 #include "storage/Files.h"
-#include "support/StageTest.h"
 #include "text/BitmapLabel.h"
 #include "text/Label.h"
 #include "widgets/ScrollView.h"
@@ -17,19 +16,24 @@ namespace {
 constexpr Color kRed{255, 0, 0};
 constexpr Color kBlue{0, 0, 255};
 
-class Drawing : public StageTest {
+class Drawing : public EngineTest {
   protected:
+    Drawing() {
+        addPicture("bar.png", {640, 100}, kRed, kBlue);
+        addPicture("coin.png", {64, 64}, kWhite, kWhite);
+        addPicture("icon.png", {32, 32}, kWhite, kWhite);
+    }
+
     /// The red and the blue of the frame at a point.
     std::pair<int, int> redAndBlueAt(int x, int y) {
-        EXPECT_TRUE(driver().runtime().draw());
-        const Image frame = driver().runtime().renderer()->readWindow();
-        const std::size_t pixel = 4 * (static_cast<std::size_t>(frame.size.height - 1 - y) * frame.size.width + x);
-        return {frame.pixels[pixel], frame.pixels[pixel + 2]};
+        const Image shown = frame();
+        const std::size_t pixel = 4 * (static_cast<std::size_t>(shown.size.height - 1 - y) * shown.size.width + x);
+        return {shown.pixels[pixel], shown.pixels[pixel + 2]};
     }
 };
 
 TEST_F(Drawing, SpacesFollowAnchorScaleAndClockwiseRotation) {
-    auto* sprite = addSprite(stage, "ui_ad.png", {100, 200}, {.anchor = anchor::kLeft, .scale = 0.5F});
+    auto* sprite = addSprite(stage, "bar.png", {100, 200}, {.anchor = anchor::kLeft, .scale = 0.5F});
     EXPECT_EQ(sprite->boundingBox(), (Rect{100, 175, 320, 50}));
     sprite->setRotation(90);
     EXPECT_NEAR((sprite->toWorld({640, 50}) - Vec2{100, -120}).length(), 0, 1e-3);
@@ -54,17 +58,25 @@ TEST_F(Drawing, OrderClippingOpacityAndCrossFadeReachThePixels) {
 }
 
 TEST_F(Drawing, CuttingAwayWhatIsHiddenChangesNoPixel) {
-    open("KP_LevelUpDialog");
-    play(3);
-    desktop::showOnTop(Sprite::create("pt_renwu1.png"))->setScale(-1.3F, 1.1F);
-    const auto frame = [this] {
-        driver().runtime().draw();
-        return driver().runtime().renderer()->readWindow().pixels;
-    };
-    const auto cut = frame();
+    // A screen of pictures that hide one another in part, with transparent margins, fractional places and scales,
+    // a shade, and over them all a mirrored picture.
+    addPicture("backdrop.png", {64, 96}, {40, 90, 160}, {250, 220, 120});
+    addPicture("panel.png", {120, 90}, {255, 240, 200}, {120, 40, 90}, 12);
+    addPicture("badge.png", {50, 50}, {30, 200, 90}, {250, 250, 40}, 6);
+    addPicture("figure.png", {90, 160}, {200, 60, 40}, {60, 40, 200}, 20);
+    addSprite(stage, "backdrop.png", windowSize().centre(), {.scale = 10.05F});
+    addSprite(stage, "panel.png", {321.5, 455.25}, {.scale = 3.3F});
+    stage->addChild(ColorLayer::create({0, 0, 0}, 120));
+    for (int i = 0; i < 6; ++i) {
+        addSprite(stage, "badge.png", {120.3F + 77.7F * i, 300.6F + 41 * i}, {.scale = 1.0F + 0.35F * i});
+    }
+    addSprite(stage, "panel.png", {500.75, 800.5}, {.scale = 1.7F, .opacity = 200});
+    addSprite(stage, "figure.png", {300.4, 420.2}, {.z = 20})->setScale(-1.3F, 1.1F);
+    play(0.1F);
+    const auto cut = frame().pixels;
     // Only upright pictures are cut, and this turn is too small to see.
     director().runningScene()->setRotation(1e-6F);
-    const auto whole = frame();
+    const auto whole = frame().pixels;
     const auto differing = std::transform_reduce(cut.begin(), cut.end(), whole.begin(), 0, std::plus{},
                                                  [](int a, int b) { return std::abs(a - b) > 8 ? 1 : 0; });
     EXPECT_LT(differing, 2000) << "an edge that falls on the middle of a pixel may go either way, but no more";
@@ -80,16 +92,16 @@ TEST_F(Drawing, ARepeatingStripIsSharpMillionsOfUnitsAlong) {
 }
 
 TEST_F(Drawing, PurgingKeepsWhatIsInUse) {
-    const auto* kept = addSprite(stage, "jinbi.png")->texture();
+    const auto* kept = addSprite(stage, "coin.png")->texture();
     textures().get("icon.png")->setRepeat(Texture::Repeat::Across);
     textures().purgeUnused();
     step();
-    EXPECT_EQ(textures().get("jinbi.png"), kept);
+    EXPECT_EQ(textures().get("coin.png"), kept);
     EXPECT_EQ(textures().get("icon.png")->repeat(), Texture::Repeat::None);
 }
 
 TEST_F(Drawing, MissingAndBrokenAssetsAreReportedOnceAndTheGameGoesOn) {
-    std::ofstream(data / "cut.png") << files().read("jinbi@3x.png")->substr(0, 60);
+    std::ofstream(data / "cut.png") << files().read("coin.png")->substr(0, 60);
     std::ofstream(data / "junk") << "<plist><dict>";
     for (int twice = 0; twice < 2; ++twice) {
         addSprite(stage, "absent.png");
@@ -98,11 +110,26 @@ TEST_F(Drawing, MissingAndBrokenAssetsAreReportedOnceAndTheGameGoesOn) {
         stage->addChild(BitmapLabel::create(data / "junk", "12"));
         stage->addChild(Label::createWithFontFile("12", data / "junk", 20));
         audio().playEffect("absent.wav");
-        driver().draw(2);
+        draw(2);
     }
     EXPECT_THAT(takeProblems(), ElementsAre("Missing picture: absent.png", "Broken property list: " + data / "junk",
                                             "Missing or broken font: " + data / "junk", "Broken font: " + data / "junk",
                                             "Missing sound: absent.wav", "Broken picture: " + data / "cut.png"));
+}
+
+TEST_F(Drawing, DamagedPicturesDecodedSideBySideAreReportedAndHoldNothing) {
+    // Pictures that a new screen brings all at once are decoded on several threads. What the decoders keep of a
+    // failure must go with each thread, or the leak check fails the run.
+    const std::string damaged = files().read("coin.png")->substr(0, 60);
+    std::vector<std::string> expected;
+    for (int i = 0; i < 16; ++i) {
+        const std::string path = data / format("sheet%d.png", i);
+        std::ofstream(path) << damaged;
+        addSprite(stage, path, {20.0F * i, 20});
+        expected.push_back("Broken picture: " + path);
+    }
+    draw(1);
+    EXPECT_THAT(takeProblems(), testing::UnorderedElementsAreArray(expected));
 }
 
 } // namespace

@@ -1,4 +1,4 @@
-#include "support/StageTest.h"
+#include "engine/support/EngineTest.h"
 #include "widgets/ScrollView.h"
 
 using namespace engine;
@@ -34,8 +34,14 @@ struct Listener : Node {
     std::function<void()> onEnded;
 };
 
-class Touching : public StageTest {
+class Touching : public EngineTest {
   protected:
+    Touching() {
+        addPicture("coin.png", {64, 64}, kWhite, kWhite);
+        addPicture("start.png", {200, 80}, kWhite, kWhite);
+        addPicture("start_pressed.png", {200, 80}, kWhite, kWhite);
+    }
+
     Listener* listen(char name, TouchMode mode, int z = 0, Node* parent = nullptr) {
         return (parent ? parent : stage)->addChild(create<Listener>(heard_, name, mode), z);
     }
@@ -78,8 +84,8 @@ TEST_F(Touching, OneWhoIsRemovedByAnEarlierListenerIsNotOffered) {
 TEST_F(Touching, HeldTouchesAreCancelledByAChangeOfSceneAndByTheBackground) {
     listen('a', TouchMode::Swallow);
     down(kMiddle);
-    driver().runtime().enterBackground();
-    driver().runtime().enterForeground();
+    runtime().enterBackground();
+    runtime().enterForeground();
     up(kMiddle);
     down(kMiddle);
     director().pushScene(Scene::create());
@@ -93,7 +99,7 @@ TEST_F(Touching, NothingIsHeardUntilAChangeOfSceneAndItsFadeAreOver) {
     listen('n', TouchMode::Swallow, 0, next);
     int fired = 0;
     addButton(
-        stage, {"jinbi.png"}, [&](Ref*) { ++fired, director().replaceScene(next, {0.3F}); }, kMiddle);
+        stage, {"coin.png"}, [&](Ref*) { ++fired, director().replaceScene(next, {0.3F}); }, kMiddle);
     down(kMiddle);
     up(kMiddle);
     for (int tick = 0; tick < 18; ++tick) {
@@ -114,19 +120,19 @@ TEST_F(Touching, ASharedTouchIsCancelledForTheRestOnceOneOwnerChangesTheScene) {
 TEST_F(Touching, AKeyIsHeardOnce) {
     listen('a', TouchMode::Off)->setHearsKeys(true);
     listen('b', TouchMode::Off)->setHearsKeys(true);
-    driver().runtime().pressKey(Key::Back);
+    runtime().pressKey(Key::Back);
     EXPECT_EQ(heard(), "bK ");
 }
 
 TEST_F(Touching, AMenuTracksOneFingerAndFiresOnlyOnReleaseOverALiveItem) {
     int fired = 0;
     auto* button = addButton(
-        stage, {"pt_start1.png", "pt_start2.png"}, [&](Ref*) { ++fired; }, kMiddle);
+        stage, {"start.png", "start_pressed.png"}, [&](Ref*) { ++fired; }, kMiddle);
     down(kMiddle, 1);
-    EXPECT_EQ(button->picture(), "pt_start2.png");
+    EXPECT_EQ(button->picture(), "start_pressed.png");
     tap(kMiddle);
     up({0, 0}, 1);
-    EXPECT_EQ(button->picture(), "pt_start1.png");
+    EXPECT_EQ(button->picture(), "start.png");
 
     down(kMiddle);
     button->setVisible(false);
@@ -142,8 +148,8 @@ TEST_F(Touching, AScrollViewFollowsADragFromAButtonGlidesAndComesToRestInside) {
     view->container()->setSize({300, 1000});
     view->setContentOffset({0, -600});
     int fired = 0;
-    addButton(view->container(), {"jinbi.png"}, [&](Ref*) { ++fired; }, {100, 700});
-    addButton(view->container(), {"jinbi.png"}, [&](Ref*) { ++fired; }, {100, 550});
+    addButton(view->container(), {"coin.png"}, [&](Ref*) { ++fired; }, {100, 700});
+    addButton(view->container(), {"coin.png"}, [&](Ref*) { ++fired; }, {100, 550});
     tap(Vec2{100, 50});
     EXPECT_EQ(fired, 0) << "the lower button is clipped away";
 

@@ -1,7 +1,7 @@
 #include "storage/Settings.h"
 #include "base/Log.h"
+#include "engine/support/TempDirectory.h"
 #include "storage/Files.h"
-#include "support/TempDirectory.h"
 
 #include <gtest/gtest.h>
 

@@ -1,6 +1,8 @@
+#include "engine/support/EngineTest.h"
 #include "skeleton/SkeletonNode.h"
-#include "support/StageTest.h"
+#include "text/Unicode.h"
 
+#include <filesystem>
 #include <fstream>
 
 using namespace engine;
@@ -77,12 +79,14 @@ std::string repeated(const std::string& text, int times) {
     return all;
 }
 
-class Skeleton : public StageTest {
+class Skeleton : public EngineTest {
   protected:
+    Skeleton() {
+        addPicture("sheet.png", {640, 960}, kWhite, kWhite);
+        std::filesystem::copy_file(assets / "sheet.png", data / "sheet.png"); // Beside the atlas.
+    }
+
     void load(const std::string& json = kArm, const std::string& atlas = kAtlas, float scale = 1) {
-        if (!std::filesystem::exists(data / "sheet.png")) {
-            driver().shot(data / "sheet.png");
-        }
         std::ofstream(data / "arm.json") << json;
         std::ofstream(data / "arm.atlas") << atlas;
         arm = stage->addChild(SkeletonNode::create(data / "arm.json", data / "arm.atlas", scale));
@@ -270,7 +274,7 @@ TEST_F(Skeleton, AMalformedFileIsReportedOnceAndHarmsNothing) {
         EXPECT_EQ(arm->findBone("hand"), nullptr);
         EXPECT_THAT(takeProblems(), ElementsAre(HasSubstr(c.complaint)));
     }
-    driver().draw(1);
+    draw(1);
 
     SkeletonNode::create("nothing.json", "nothing.atlas");
     SkeletonNode::create(data / "arm.json", "nothing.atlas");
@@ -279,6 +283,21 @@ TEST_F(Skeleton, AMalformedFileIsReportedOnceAndHarmsNothing) {
     load(kArm, replaced(replaced(kAtlas, "sheet.png", "lost.png"), "2, 0", "200, 0"));
     EXPECT_THAT(hand(), IsAt(60, 100));
     EXPECT_THAT(takeProblems(), ElementsAre(HasSubstr("Missing picture")));
+}
+
+TEST_F(Skeleton, ADamagedAtlasIsReportedInOneShortPrintableLine) {
+    std::string raw;
+    for (int i = 0; i < 1024; ++i) {
+        if (const char byte = static_cast<char>(i * 7); byte != '\n' && byte != ':') {
+            raw += byte;
+        }
+    }
+    load(kArm, replaced(kAtlas, "sleeve\n  rotate: false", raw + "\n  rotate: true"));
+    const auto problems = takeProblems();
+    ASSERT_THAT(problems, ElementsAre(testing::StartsWith("Broken atlas: " + data / "arm.atlas")));
+    EXPECT_LE(problems[0].size(), 400U);
+    EXPECT_TRUE(std::ranges::none_of(problems[0], [](unsigned char c) { return c < ' ' || c == 0x7F; })) << problems[0];
+    EXPECT_EQ(toUtf8(toUtf16(problems[0])), problems[0]) << "every byte is part of a character";
 }
 
 } // namespace

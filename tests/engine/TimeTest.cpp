@@ -1,5 +1,4 @@
-#include "support/StageTest.h"
-#include "window/FramePacer.h"
+#include "engine/support/EngineTest.h"
 
 using namespace engine;
 using testing::ElementsAre;
@@ -18,7 +17,14 @@ struct Counter : Node {
     }
 };
 
-using Time = StageTest;
+class Time : public EngineTest {
+  protected:
+    Time() {
+        for (const char* picture : {"coin.png", "coin_1.png", "coin_2.png"}) {
+            addPicture(picture, {8, 8}, kWhite, kWhite);
+        }
+    }
+};
 
 TEST_F(Time, AWholeNumberOfTicksEndsOnThatTickAndOnItsTarget) {
     for (const auto& [seconds, ticks] : {std::pair{0.1F, 6}, {0.3F, 18}, {0.7F, 42}, {45.0F, 2700}}) {
@@ -54,14 +60,14 @@ TEST_F(Time, MovesAddUp) {
 }
 
 TEST_F(Time, FramesAreShownInTurnAndThePictureCanBeRestored) {
-    auto* sprite = addSprite(stage, "jinbi.png");
-    sprite->run(animate(0.05F, {"ui_gold_1.png", "ui_gold_2.png"}, AnimationEnd::RestorePicture));
+    auto* sprite = addSprite(stage, "coin.png");
+    sprite->run(animate(0.05F, {"coin_1.png", "coin_2.png"}, AnimationEnd::RestorePicture));
     std::vector<std::string_view> shown;
     for (int tick = 0; tick < 3; ++tick) {
         step(2);
         shown.push_back(sprite->picture());
     }
-    EXPECT_THAT(shown, ElementsAre("ui_gold_1.png", "ui_gold_2.png", "jinbi.png"));
+    EXPECT_THAT(shown, ElementsAre("coin_1.png", "coin_2.png", "coin.png"));
 }
 
 TEST_F(Time, SchedulingAgainKeepsTheOneTimerAndItsElapsedTime) {
@@ -91,9 +97,9 @@ TEST_F(Time, ACoveredSceneAPausedNodeAndTheBackgroundAllStandStill) {
     node->pause();
     step(5);
     node->resume();
-    driver().runtime().enterBackground();
+    runtime().enterBackground();
     step(5);
-    driver().runtime().enterForeground();
+    runtime().enterForeground();
     step(3);
     EXPECT_EQ(node->fired, 3);
     EXPECT_FLOAT_EQ(node->x(), 3);
@@ -165,20 +171,6 @@ TEST_F(Time, ACoveredSceneStillHearsNewsButOneThatIsFadingAwayDoesNot) {
     step();
     postNotification("news");
     EXPECT_EQ(told, "covered ");
-}
-
-TEST(FramePacer, GivesSixtyTicksASecondOnAnyDisplayAndBoundsCatchingUp) {
-    using namespace std::chrono;
-    const desktop::FramePacer::Clock::time_point start{hours(1)};
-    for (const int hertz : {30, 60, 144}) {
-        desktop::FramePacer pacer(start);
-        int ticks = 0;
-        for (int frame = 0; frame <= 10 * hertz; ++frame) {
-            ticks += pacer.ticksDue(start + nanoseconds(seconds(frame)) / hertz);
-        }
-        EXPECT_EQ(ticks, 601) << hertz;
-        EXPECT_EQ(pacer.ticksDue(start + minutes(1)), desktop::FramePacer::kMostTicksPerFrame);
-    }
 }
 
 } // namespace

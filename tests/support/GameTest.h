@@ -2,8 +2,8 @@
 
 #include "Engine.h"
 #include "driver/Driver.h"
-#include "support/Printers.h"
-#include "support/TempDirectory.h"
+#include "engine/support/Printers.h"
+#include "engine/support/TempDirectory.h"
 
 #include <gmock/gmock.h>
 
