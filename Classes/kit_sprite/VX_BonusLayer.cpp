@@ -14,6 +14,9 @@ namespace {
 
 constexpr int kFirstBoxTag = 10;
 constexpr float kWaitingBoxScale = 0.6F;
+/// The boxes stand on the hall's counter, in front of the mother: like her, as high above the foot of a tall screen
+/// as of the least one.
+constexpr float kBoxHeight = 0.3F * kBaseDesignSize.height;
 
 /// How far across the window a box stands.
 constexpr float shareOfWidth(int box, int boxCount) {
@@ -48,7 +51,7 @@ void VX_BonusLayer::InitBox() {
     auto* menu = addMenu(boxLayer);
     for (int i = 0; i < boxCount; ++i) {
         auto* box = place(menu, MenuItemImage::create({closedBox()}, handler(this, &VX_BonusLayer::OpenBox)),
-                          kSizeDevice.at(shareOfWidth(i, boxCount), 0.3F), {.scale = kWaitingBoxScale});
+                          {shareOfWidth(i, boxCount) * kSizeDevice.width, kBoxHeight}, {.scale = kWaitingBoxScale});
         box->setTag(kFirstBoxTag + i);
         boxes.push_back(box);
     }

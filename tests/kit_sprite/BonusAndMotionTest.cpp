@@ -111,6 +111,25 @@ TEST_P(Bonus, OneOrTwoBoxesStandAboutTheMiddleAndPay) {
     }
 }
 
+TEST_P(Bonus, TheBoxesLeaveTheMothersFaceInSight) {
+    enter(1, 0);
+    play(3); // She has come to the counter.
+    director().runningScene()->addChild(VX_BonusLayer::create(3), 50);
+    play(0.6F);
+    float chin = 0; // The lowest of her eyes and mouth.
+    for (const Node* node : driver().visibleNodes()) {
+        const std::string_view picture = node->picture();
+        if (picture.starts_with("nv") &&
+            (picture.find("_zui") != picture.npos || picture.find("_yan") != picture.npos)) {
+            chin = chin == 0 ? node->worldBox().y : std::min(chin, node->worldBox().y);
+        }
+    }
+    ASSERT_GT(chin, 0);
+    for (const Node* box : findAll("bonus/box1.png")) {
+        EXPECT_LT(box->worldBox().top(), chin);
+    }
+}
+
 TEST_P(Bonus, ButtonFollowsTheSavedClock) {
     enter(3, 86400 - 3725);
     EXPECT_EQ(countdown(), "01:02:05");
