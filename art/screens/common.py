@@ -20,6 +20,12 @@ def battery():
     return [inked(box(26, -8, 9, 16, 3), WHITE), solid(box(-32, -20, 60, 40, 9), LEAF), at(-2, 0, inked(bolt, SUN.light, 3))]
 
 
+def counter_digit(digit):
+    """Taller than the kit's, since the hall shows its level in them at less than half size. A pale edge keeps them
+    apart from what they lie on, such as the coin beside a tool's price."""
+    return [lettering(digit, 0, 0, 54, CREAM.light, outline=CREAM.light, outline_width=7.2), lettering(digit, 0, 0, 54)]
+
+
 def assets():
     yield Picture("icon.png", (128, 128), solid(box(3, 3, 122, 122, 30), SKY, stork_head(84, 74, 0.45)))
     yield Picture("ui_ad.png", (640, 100), awning())
@@ -28,6 +34,6 @@ def assets():
     yield Picture("common/privacy.png", (96, 96), at(10, 10, button((80, 84), MINT, at(0, 0, shield(), scale=0.85))))
     yield Picture("ui_battery_icon.png", (96, 100), button((96, 100), SKY, battery()))
     yield from buttons("common/ui_btnn_1.png", "common/ui_btnn_2.png", (96, 100), LILAC, glyph.MORE)
-    for digit in range(10):  # Taller than the kit's, since the hall shows its level in them at less than half size.
-        yield Picture(f"ul_lv-shuzi{digit}.png", (36, 56), at(20.7, 28, lettering(str(digit), 0, 0, 58), scale=(0.8, 1)))
+    for digit in range(10):
+        yield Picture(f"ul_lv-shuzi{digit}.png", (36, 56), at(20.9, 28, counter_digit(str(digit)), scale=(0.74, 1)))
     yield from digits("ui_gold_{}.png", (36, 48), SUN, first_number=1)

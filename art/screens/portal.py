@@ -40,9 +40,11 @@ def offer():
 def assets():
     tones = (ROSE, SUN, LEAF, SKY)
     for i, letter in enumerate(WORD):
-        # The last letter of the first word has a wider canvas, which makes the gap between the words.
-        width, colour = (46 if i == 3 else 32), tones[i % len(tones)].light if i < 4 else WHITE
-        yield Picture(f"zenqo/{i + 1}.png", (width, 36), lettering(letter, 18 if i == 3 else 16, 18, 31, colour))
+        # The badge stands the letters on an arc as long as their widths, so narrow, upright letters keep the word to
+        # its top, where it can be read. All are of one size; the last letter of the first word has a wider canvas,
+        # which makes the gap between the words.
+        width, colour = (28 if i == 3 else 22), tones[i % len(tones)].light if i < 4 else WHITE
+        yield Picture(f"zenqo/{i + 1}.png", (width, 36), at(11, 18, lettering(letter, 0, 0, 25, colour), scale=(0.76, 1)))
     for name, pressed in (("zenqo/ui_start.png", False), ("zenqo/ui_start1.png", True)):
         yield Picture(name, (160, 160), at(22, 22, button((116, 122), SKY, balloons(), pressed=pressed)))
 

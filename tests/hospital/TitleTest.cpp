@@ -1,5 +1,7 @@
 #include "support/GameTest.h"
 
+#include <cmath>
+
 using namespace engine;
 using testing::Contains;
 using testing::ElementsAre;
@@ -54,4 +56,13 @@ TEST_P(Title, ShortcutOfferBlocksTheTitleAndEndsOnceAccepted) {
     launch();
     EXPECT_FALSE(sees("shortcut/add_2_screen.png"));
     EXPECT_EQ(settings().getInt("UDK_RESUME_APP_NUM"), 3) << "one launch and two taps; then the count stops";
+}
+
+using PortalBadge = GameTest;
+
+TEST_F(PortalBadge, ItsWordArchesOverTheTopWithNoLetterOnItsSide) {
+    play(3);
+    for (int letter = 1; letter <= 9; ++letter) {
+        EXPECT_LE(std::abs(the(format("zenqo/%d.png", letter))->rotation()), 60) << "letter " << letter;
+    }
 }
