@@ -95,6 +95,15 @@ BABIES = {
 }
 
 
+
+def no_hair(_hair):
+    return None, None
+
+
+# Whoever is being treated: the hints show this baby, sketched, so that they never show another baby than the patient.
+ANY_BABY = Baby(SKINS[0], Tone("#B49AC2", "#9A7EAA"), "#6A5A78", no_hair, LILAC, heart, 0, (86, 462), (214, 462), (155, 383))
+
+
 def crease(baby):
     return blend(baby.skin.dark, LASH, 0.3)
 
@@ -243,15 +252,20 @@ def bare_body(baby):
     return [both_sides(MIDDLE, arm(baby), leg(baby)), solid(trunk, baby.skin, marks, shade=(9, 0)), nappy(baby), bare_head(baby)]
 
 
+def _baby(patient):
+    """A baby is given by her number in `BABIES`, or as a `Baby`."""
+    return patient if isinstance(patient, Baby) else BABIES[patient]
+
+
 def baby_head(patient, x, y, scale=1, mood="happy", turn=0):
     """Centred on (x, y), and about 350 by 310."""
-    baby = BABIES[patient]
+    baby = _baby(patient)
     return at(x, y, at(-HEAD_CENTRE[0], -HEAD_CENTRE[1], bare_head(baby), face(baby, mood)), scale=scale, turn=turn)
 
 
 def whole_baby(patient, x, y, scale=1, mood="happy", turn=0):
     """Centred on (x, y), and about 400 by 670."""
-    baby = BABIES[patient]
+    baby = _baby(patient)
     return at(x, y, at(-MIDDLE, -BABY_SIZE[1] / 2, bare_body(baby), face(baby, mood)), scale=scale, turn=turn)
 
 

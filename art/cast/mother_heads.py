@@ -149,10 +149,19 @@ def hibiscus(_mother):
     return blossom(84, -58, 26, ROSE, turn=14)
 
 
+def plain_back(mother):
+    return solid("M-100 -20C-104 -84 -56 -112 0 -112C56 -112 104 -84 100 -20L98 70Q60 84 0 84Q-60 84 -98 70z", mother.hair, shade=(6, 7))
+
+
+def plain_fringe(mother):
+    return solid("M-88 -6C-94 -76 -50 -108 0 -108C50 -108 94 -76 88 -6C80 -40 54 -64 16 -68C-18 -56 -58 -38 -88 -6z", mother.hair)
+
+
 WAVES = Hairdo(long_waves, side_sweep, ornament=daisy)
 PLAIT = Hairdo(gathered, parted_fringe, over_shoulder=plait)
 CURLS = Hairdo(cloud_of_curls, headscarf)
 BUN = Hairdo(bob_and_bun, straight_fringe, ornament=hibiscus)
+PLAIN = Hairdo(plain_back, plain_fringe)  # Of no one: the hints' mother, who stands for any of them.
 
 
 def bare_head(mother):

@@ -49,6 +49,12 @@ MOTHERS = (
     ),
 )
 
+# Whoever is being treated: the hints show her, sketched, so that they never show another mother than the patient.
+ANY_MOTHER = Mother(
+    0, SKINS[0], Tone("#B49AC2", "#9A7EAA"), "#6A5A78", "#E89AAA", heads.PLAIN,
+    Outfit(LILAC, LILAC, CREAM, bodies.small_star, bodies.round_collar), None,
+)
+
 
 def figure(mother, body, expression=None):
     """Her head and hair on a body. Without an expression the face is left bare."""

@@ -103,6 +103,21 @@ def clip(shapes, *drawing):
     return f'<clipPath id="{name}">{paths}</clipPath><g clip-path="url(#{name})">{svg(drawing)}</g>'
 
 
+def sketched(dark, light, *drawing):
+    """The drawing in shades from one colour to another, by its lightness: a figure who stands for anyone."""
+    body = svg(drawing)
+    name = _name_for(dark + light + body)
+    ramps = "".join(
+        f'<feFunc{channel} type="table" tableValues="{int(dark[i : i + 2], 16) / 255:.3f} {int(light[i : i + 2], 16) / 255:.3f}"/>'
+        for channel, i in (("R", 1), ("G", 3), ("B", 5))
+    )
+    return (
+        f'<filter id="{name}" x="-50%" y="-50%" width="200%" height="200%" color-interpolation-filters="sRGB">'
+        f'<feColorMatrix type="saturate" values="0"/><feComponentTransfer>{ramps}</feComponentTransfer></filter>'
+        f'<g filter="url(#{name})">{body}</g>'
+    )
+
+
 def _filled_with(element, body, shape, opacity):
     name = _name_for(body)
     return f'<{element} id="{name}"{body}</{element}>' + flat(shape, f"url(#{name})", opacity)

@@ -1,13 +1,12 @@
 """The baby-care room's tools, with their notebook icons and hints. Each tool is drawn about the origin."""
 
-from cast.babies import BABIES, HEAD_CENTRE, TEAR, baby_head, eye_gunk, rash, snot, whole_baby
+from cast.babies import ANY_BABY, HEAD_CENTRE, TEAR, baby_head, eye_gunk, rash, snot, whole_baby
 from kit import *
-from rooms.parts import hint_arrow, step_icon, tool_for_sale
+from rooms.parts import anyone, hint_arrow, step_icon, tool_for_sale
 from rooms.thermometer import beam, thermometer, ward_hint
 
 BOX = (150, 170)  # The tissue box and the powder box: they answer a touch anywhere on this.
 FLUFF = Tone("#FFF0F5", "#FFC6DA")
-MODEL = 2  # The baby in the hints.
 
 
 def eye_drops():
@@ -83,7 +82,7 @@ def fever_patch():
 
 def face_with(x, y, scale, *complaints, mood="calm"):
     """Complaints are drawn in the body's own space."""
-    return [baby_head(MODEL, x, y, scale, mood), at(x, y, at(-HEAD_CENTRE[0], -HEAD_CENTRE[1], complaints), scale=scale)]
+    return [anyone(baby_head(ANY_BABY, x, y, scale, mood)), at(x, y, at(-HEAD_CENTRE[0], -HEAD_CENTRE[1], complaints), scale=scale)]
 
 
 def hints():
@@ -94,7 +93,7 @@ def hints():
     runny = face_with(-28, -8, 0.4, snot(188, 208, 38), snot(212, 208, 30))
     yield ward_hint("ts_zhijin.png", runny, at(50, 30, tissue(), scale=0.5, turn=-24), hint_arrow(4, 32, 205, 0.8), tone=LILAC)
 
-    tummy = whole_baby(MODEL, -22, 10, 0.4, "laughing"), at(-34, 44, rash(BABIES[MODEL], 0, 0), scale=0.56)
+    tummy = anyone(whole_baby(ANY_BABY, -22, 10, 0.4, "laughing")), at(-34, 44, rash(ANY_BABY, 0, 0), scale=0.56)
     dust = [flat(circle(x, y, radius), WHITE) for x, y, radius in ((70, 4, 6), (58, -8, 4), (78, -12, 3))]
     yield ward_hint("ts_feizifen.png", tummy, dust, at(54, 38, puff(), scale=0.48), hint_arrow(4, 44, 180, 0.8), tone=SUN)
 

@@ -3,9 +3,9 @@
 Each tool is drawn about its business end, with its cord hanging down.
 """
 
-from cast.mothers import MOTHERS, seated_mother
+from cast.mothers import ANY_MOTHER, seated_mother
 from kit import *
-from rooms.parts import grid, hint, hint_arrow, step_icon, target, target_marker, tool_for_sale
+from rooms.parts import anyone, grid, hint, hint_arrow, step_icon, target, target_marker, tool_for_sale
 
 GEL = Tone("#9FE3FA", "#62BFEA")
 GLASS = Tone("#F4FBFF", "#CFE6F5")
@@ -176,7 +176,7 @@ def gel_stages():
 def ringed_mother(spot, x, y):
     """A small mother with the marker on a spot, which is measured from between her eyes and comes to lie at (x, y)."""
     scale = 0.28
-    mother = seated_mother(MOTHERS[0], x - scale * spot[0], y - scale * spot[1], scale, "happy")
+    mother = anyone(seated_mother(ANY_MOTHER, x - scale * spot[0], y - scale * spot[1], scale, "happy"))
     return [mother, at(x, y, target(0, 0, 36), scale=0.52)]
 
 

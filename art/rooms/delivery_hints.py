@@ -1,14 +1,13 @@
 """The delivery room's tools in small: in the notebook, in the hints that show them at work, and in the shop."""
 
-from cast.babies import BABIES, face, whole_baby
-from cast.mothers import MOTHERS, seated_mother
+from cast.babies import ANY_BABY, face, whole_baby
+from cast.mothers import ANY_MOTHER, seated_mother
 from kit import *
 from rooms import delivery_tools as tools
 from rooms.newborn import cord, wrapped
-from rooms.parts import hint_arrow, step_icon, tool_for_sale
+from rooms.parts import anyone, hint_arrow, step_icon, tool_for_sale
 from rooms.thermometer import beam, thermometer, ward_hint
 
-MOTHER, BABY = MOTHERS[0], 1
 SHORT_HOSE = "M0 52C0 84 30 88 58 76"
 
 
@@ -48,12 +47,12 @@ def icons():
 
 def mother_at(x, y, scale, *on_her):
     """`on_her` is drawn from the point between her eyes."""
-    return at(x, y, seated_mother(MOTHER, 0, 0, in_gown=True), on_her, scale=scale)
+    return at(x, y, anyone(seated_mother(ANY_MOTHER, 0, 0, in_gown=True)), on_her, scale=scale)
 
 
 def baby_at(x, y, *on_the_baby):
     """With the navel at (x, y), from which `on_the_baby` is drawn."""
-    return at(x, y, whole_baby(BABY, 0, -114, mood="calm"), on_the_baby, scale=0.27)
+    return at(x, y, anyone(whole_baby(ANY_BABY, 0, -114, mood="calm")), on_the_baby, scale=0.27)
 
 
 def hints():
@@ -79,8 +78,7 @@ def hints():
 
 
 def snug_baby(x, y, scale):
-    baby = BABIES[BABY]
-    return at(x, y, at(-200, -336, wrapped(baby), face(baby, "laughing")), scale=scale)
+    return at(x, y, anyone(at(-200, -336, wrapped(ANY_BABY), face(ANY_BABY, "laughing"))), scale=scale)
 
 
 def assets():

@@ -20,6 +20,12 @@ def hint(name, *drawing, tone=SKY, size=HINT):
     return Picture(name, size, at(0, 0, bubble, clip(window, at(99, 84, drawing)), scale=size[0] / HINT[0]))
 
 
+def anyone(*drawing):
+    """A patient in a hint, in shades of one soft colour, since the hint does not know who is being treated. The
+    tool and the spot that it goes to keep their colours."""
+    return sketched(blend(INK, LILAC.dark, 0.35), WHITE, drawing)
+
+
 def hint_arrow(x, y, turn=0, scale=1):
     """The "take it there" of a hint, about 40 long. Unturned, it points right."""
     shape = polygon((-19, -7), (1, -7), (1, -17), (21, 0), (1, 17), (1, 7), (-19, 7), rounding=3)
