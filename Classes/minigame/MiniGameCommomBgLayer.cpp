@@ -3,6 +3,7 @@
 #include "minigame/MiniGameParts.h"
 #include "minigame/MiniGamePause.h"
 #include "minigame/MiniGameRules.h"
+#include "minigame/MiniGameUtil.h"
 
 using namespace engine;
 using namespace minigame;
@@ -18,6 +19,10 @@ constexpr float kDigitsDrop = kCaptionDrop + dynamicValue(10);
 Vec2 belowTop(float x, float drop) { return {x, kMiniGameSizeDevice.height - drop}; }
 
 } // namespace
+
+float MiniGameCommomBgLayer::barFoot() {
+    return kMiniGameSizeDevice.height - kBarDrop - pictureSize(MiniGameUtil::getUICommonPath("gamebar1.png")).height;
+}
 
 bool MiniGameCommomBgLayer::init() {
     container = addChild(createTopLayer(), 5);

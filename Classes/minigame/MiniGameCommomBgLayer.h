@@ -10,6 +10,8 @@ class MiniGameCommomBgLayer final : public engine::Layer {
         return engine::create<MiniGameCommomBgLayer>(showsTimer, seconds);
     }
     static engine::Scene* scene() { return engine::Scene::create(); }
+    /// The height of the window at which the display's bar ends: what lies above it is hidden.
+    static float barFoot();
 
     MiniGameCommomBgLayer(bool showsTimer, int seconds) : showsTimer(showsTimer), timer{seconds} {}
 

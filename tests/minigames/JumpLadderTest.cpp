@@ -37,6 +37,22 @@ class JumpLadder : public MiniGameTest {
 
 ON_EVERY_SCREEN(JumpLadder);
 
+TEST_P(JumpLadder, WhatIsInSightStartsWhollyBelowTheBar) {
+    startScreen("MiniGameJumpLadderScene");
+    const float barFoot = the(common("gamebar1.png"))->worldBox().y;
+    for (const Node* node : driver().visibleNodes()) {
+        const std::string picture(node->picture());
+        const bool isWorld = picture.find("JumpLadder/yun") != std::string::npos ||
+                             picture.find("JumpLadder/zd") != std::string::npos ||
+                             picture.find("JumpLadder/daoju") != std::string::npos ||
+                             picture.find("JumpLadder/beidaoju") != std::string::npos;
+        const Rect box = node->worldBox();
+        if (isWorld && node->opacity() > 0 && box.right() > 0 && box.x < windowSize().width) {
+            EXPECT_LE(box.top(), barFoot) << picture << " at " << box.x << ", " << box.y;
+        }
+    }
+}
+
 TEST_P(JumpLadder, TwoCarefulJumpsASecondEarnAllTheCoins) {
     startFromTitle(kJumpLadderGame);
     snap("ladder-start");

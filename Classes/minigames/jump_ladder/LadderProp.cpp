@@ -24,7 +24,7 @@ bool LadderProp::init() {
 
     if (isBomb()) {
         addItem("zd.png");
-        item->run(forever(scaleTo(0.1F, 1.2F), scaleTo(0.1F, 1)));
+        item->run(forever(scaleTo(0.1F, kBombSwell), scaleTo(0.1F, 1)));
     } else if (kind < kPlain) {
         kind = drawNumberUpTo(kItemCount);
         addItem(format("daoju%d.png", kind));

@@ -9,6 +9,8 @@ class LadderProp final : public engine::Sprite {
     static constexpr int kAnyItem = -1;
     static constexpr int kPlain = 0;
     static constexpr int kBomb = 11;
+    /// How much a bomb swells at each beat.
+    static constexpr float kBombSwell = 1.2F;
 
     static LadderProp* create(bool isBomb, int kind) { return engine::create<LadderProp>(isBomb ? kBomb : kind); }
 

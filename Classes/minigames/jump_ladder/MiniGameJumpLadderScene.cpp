@@ -27,6 +27,19 @@ Action* slideBack(int clouds) { return moveBy(kJumpSeconds, -kStep * clouds); }
 
 bool hasSlidAway(const Sprite* sprite) { return sprite->x() < -sprite->width(); }
 
+/// Where the lowest cloud of the climb stands. On the shortest screens the highest of the six, with the bomb that
+/// swells on it, would reach under the head-up display, so the climb starts as much lower.
+float firstStepHeight() {
+    const float bombReach = 0.8F * LadderProp::kBombSwell * pictureSize(pathOf("zd.png")).height;
+    const float highest = MiniGameCommomBgLayer::barFoot() - bombReach;
+    return std::min(0.3F * kMiniGameSizeDevice.height, highest - kStep.y * (kFirstStepCount - 1));
+}
+
+/// Lays a decoration below the head-up display, where it would otherwise be partly hidden.
+Vec2 belowTheBar(Vec2 position, Size size) {
+    return {position.x, std::min(position.y, MiniGameCommomBgLayer::barFoot() - size.height / 2)};
+}
+
 } // namespace
 
 Scene* MiniGameJumpLadderScene::scene() {
@@ -72,7 +85,7 @@ void MiniGameJumpLadderScene::InitPropArray() {
 void MiniGameJumpLadderScene::SortInitOneActor(int index) {
     auto* step =
         LadderProp::create(index == kFirstStepCount - 1, index == 0 ? LadderProp::kPlain : LadderProp::kAnyItem);
-    addStep(step, Vec2{0.6F * step->width(), 0.3F * kMiniGameSizeDevice.height} + kStep * index);
+    addStep(step, Vec2{0.6F * step->width(), firstStepHeight()} + kStep * index);
 }
 
 void MiniGameJumpLadderScene::addPropActor() {
@@ -117,8 +130,10 @@ void MiniGameJumpLadderScene::ChangePropArray(int clouds) {
 }
 
 void MiniGameJumpLadderScene::initDaojuBeijing() {
-    addDecoration()->setPosition(Vec2{123, 342} * kStepScale);
-    addDecoration()->setPosition(Vec2{262, 396} * kStepScale);
+    for (const Vec2 place : {Vec2{123, 342} * kStepScale, Vec2{262, 396} * kStepScale}) {
+        Sprite* decoration = addDecoration();
+        decoration->setPosition(belowTheBar(place, decoration->size()));
+    }
 }
 
 void MiniGameJumpLadderScene::updateBeiJingDaoju(int clouds) {
