@@ -128,6 +128,30 @@ TEST_P(Fishing, AnEmptyCastComesBackAndTheSwingGoesOn) {
     EXPECT_EQ(hook()->rotation(), 59);
 }
 
+TEST_P(Fishing, AfterAWideCastTheHookSwingsNoFurtherThanBefore) {
+    begin();
+    const auto reach = [this] {
+        playUntil([this] { return line().isSwinging(); });
+        float left = windowSize().width;
+        float right = 0;
+        for (int tick = 0; tick < 240; ++tick, step()) { // A whole swing there and back.
+            left = std::min(left, hook()->worldBox().x);
+            right = std::max(right, hook()->worldBox().right());
+        }
+        return std::pair{left, right};
+    };
+    const auto [left, right] = reach();
+    EXPECT_GT(left, 0);
+    EXPECT_LT(right, windowSize().width);
+    for (const float degrees : {58, -58}) {
+        playUntil([&] { return hook()->rotation() == degrees; });
+        cast();
+        const auto [leftAfter, rightAfter] = reach();
+        EXPECT_NEAR(leftAfter, left, 1) << "after a cast at " << degrees;
+        EXPECT_NEAR(rightAfter, right, 1) << "after a cast at " << degrees;
+    }
+}
+
 TEST_P(Fishing, AShellBitesOnlyOnceItIsFullyThereAndIsHeardAgainAfterAPause) {
     begin();
     auto* shell = game->addChild(create<ShellTag>(*game));

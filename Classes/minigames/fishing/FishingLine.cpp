@@ -39,7 +39,10 @@ void FishingLine::advance() {
         break;
     case State::Reeling:
         lineScale -= speed;
-        if (hook->y() > pivot.y - line->height() * kRestingScale) {
+        // Back to its own length, not merely to its height: a line cast wide would rise to that height while still
+        // twice as long, and then swing the hook to the edge of the screen.
+        if (lineScale <= kRestingScale) {
+            lineScale = kRestingScale;
             state = swingBeforeCast;
             speed = castSpeed;
             catching = false;
