@@ -3,6 +3,7 @@
 import argparse
 import json
 import os
+import re
 import sys
 from concurrent.futures import ThreadPoolExecutor
 from pathlib import Path
@@ -10,6 +11,33 @@ from pathlib import Path
 import catalogue
 
 MANIFEST = ".baked"
+
+
+def build_job_count():
+    """How many pictures and sounds to make at once: as many jobs as the build that runs this may run.
+
+    Each job runs a drawing or encoding program of its own, so without a limit a build told `-j4` would still load
+    every core. Make hands its count down in MAKEFLAGS. Ninja hands nothing down and, in the version that Debian
+    ships, takes no part in make's job server, so the count is read off the command line of the ninja that runs
+    this: `cmake --build -jN` starts `ninja -j N`. A ninja given no count, as `./test` runs it, and a baker run by
+    hand, use every core that this process may run on."""
+    cores = len(os.sched_getaffinity(0))
+    flags = re.search(r"(?:^|\s)-j\s*(\d+)", os.environ.get("MAKEFLAGS", "").split(" --", 1)[0])
+    if flags:
+        return max(1, int(flags[1]))
+    process = os.getppid()
+    while process > 1:
+        proc = Path("/proc", str(process))
+        try:
+            arguments = (proc / "cmdline").read_bytes().decode(errors="replace").split("\0")
+            parent = int((proc / "stat").read_text().rsplit(")", 1)[1].split()[1])
+        except (OSError, IndexError, ValueError):
+            break
+        if Path(arguments[0]).name == "ninja":
+            count = re.search(r"\0-j\0?(\d+)\0", "\0" + "\0".join(arguments) + "\0")
+            return max(1, int(count[1])) if count and int(count[1]) > 0 else cores
+        process = parent
+    return cores
 
 
 def bake(assets, out):
@@ -32,7 +60,7 @@ def bake(assets, out):
 
     for name in before.keys() - now.keys():
         (out / name).unlink(missing_ok=True)
-    with ThreadPoolExecutor(os.cpu_count()) as pool:
+    with ThreadPoolExecutor(build_job_count()) as pool:
         list(pool.map(write, stale))
     manifest_path.write_text(json.dumps(now, indent=0, sort_keys=True))
     return len(stale)

@@ -9,8 +9,8 @@ from concurrent.futures import ThreadPoolExecutor
 from PIL import Image, ImageDraw
 
 import catalogue
-from kit import CAPTION_FONT, Picture
-from kit.text import load_font
+from kit.files import Picture
+from kit.text import CAPTION_FONT, load_font
 
 WIDTH, GAP, LABEL = 1500, 12, 18
 TABLE, TILE = "#8D7896", "#A592AD"

@@ -6,7 +6,12 @@ those pictures are cut out of that same space, at the places where the rooms put
 
 from typing import Callable, NamedTuple
 
-from kit import *
+from kit.faces import MOUTH, PUPIL
+from kit.files import Picture
+from kit.paint import at, both_sides, clip, flat, glow, inked, limb, line, merged, shine, solid
+from kit.palette import BERRY, INK, LILAC, MINT, ROSE, SKINS, SKY, SNOW, STEEL, SUN, WHITE, Tone, blend, pale, tone_of
+from kit.shapes import arc, blob, box, circle, crescent, drop, ellipse, heart, polar, star
+from kit.things import gold_star
 
 BABY_SIZE = (400, 672)
 MIDDLE = 200

@@ -3,7 +3,11 @@
 import math
 from typing import Callable, NamedTuple
 
-from kit import *
+from kit.faces import little_face
+from kit.paint import at, both_sides, flat, inked, limb, line, merged, shine, solid
+from kit.palette import CORAL, CREAM, INK, MINT, SNOW, WHITE, Tone, blend, pale
+from kit.scenery import flower, scatter
+from kit.shapes import arc, box, circle, curve, ellipse, heart, polar, star
 
 
 class Outfit(NamedTuple):

@@ -2,7 +2,10 @@
 
 from typing import Callable, NamedTuple
 
-from kit import *
+from kit.faces import MOUTH, PUPIL, cheek
+from kit.paint import at, both_sides, clip, flat, inked, line, merged, shine, solid
+from kit.palette import CORAL, INK, LEAF, ROSE, SKY, SNOW, SUN, WHITE, blend, pale
+from kit.shapes import box, circle, ellipse, polar
 
 FACE = (
     "M-86 -14C-86 -76 -50 -100 0 -100C50 -100 86 -76 86 -14C88 20 82 42 64 60"

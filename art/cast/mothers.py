@@ -9,7 +9,10 @@ from typing import NamedTuple
 from cast import mother_bodies as bodies
 from cast import mother_heads as heads
 from cast.mother_bodies import Outfit
-from kit import *
+from kit.files import Picture
+from kit.paint import at, clip, inked, limb
+from kit.palette import CORAL, CREAM, LILAC, MINT, ROSE, SKINS, SKY, SUN, WHITE, Tone
+from kit.shapes import box, circle, drop
 
 
 class Mother(NamedTuple):

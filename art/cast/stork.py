@@ -1,6 +1,10 @@
 """The stork who gives the hospital its name, and the bundle that she brings."""
 
-from kit import *
+from kit.faces import cheek, eye, laugh
+from kit.paint import at, both_sides, flat, inked, limb, line, merged, shine, solid
+from kit.palette import INK, LILAC, MINT, ORANGE, ROSE, SKINS, SKY, SNOW, WHITE
+from kit.scenery import scatter
+from kit.shapes import blob, circle, ellipse, heart
 
 BEAK = ORANGE
 

@@ -1,6 +1,15 @@
 """The free gift: its button, and the three chests to choose from."""
 
-from dialogs.parts import *
+from dialogs.parts import rays, sparkles
+from kit import glyph
+from kit.files import Picture
+from kit.paint import at, clip, flat, glow, inked, line, shine, solid
+from kit.palette import CREAM, INK, LILAC, ROSE, SUN, WHITE
+from kit.scenery import sunburst
+from kit.shapes import box, circle, heart
+from kit.text import lettering
+from kit.things import coin, gold_star
+from kit.widgets import button, buttons, digits, plaque
 
 BUTTON = (140, 140)
 CHEST = (260, 260)

@@ -1,6 +1,14 @@
 """The dialogs about coins: where to earn more, the price of a locked tool, and the news that there are too few."""
 
-from dialogs.parts import *
+from dialogs.parts import arrow, board, coin_heap, coin_stack, games_buttons, heading, sparkles, wide_buttons
+from kit.faces import MOUTH, bead_eye, cheek
+from kit.files import Picture
+from kit.paint import at, both_sides, flat, glow, inked, limb, line, solid
+from kit.palette import CREAM, ROSE, SKY, SUN, WHITE
+from kit.shapes import circle, ellipse
+from kit.text import caption
+from kit.things import coin, padlock
+from screens.title import game_pad
 
 
 def purse(x, y):

@@ -1,6 +1,8 @@
 """The button that buys what a dialog offers. One development scene drags it as a handle."""
 
-from kit import *
+from kit import glyph
+from kit.palette import LEAF
+from kit.widgets import buttons, worded
 
 SIZE = (220, 96)
 

@@ -1,6 +1,13 @@
 """The dialog that sells the next level, and the medal that celebrates it."""
 
-from dialogs.parts import *
+from dialogs.parts import arrow, board, rays
+from kit.files import Picture
+from kit.paint import at, both_sides, flat, line, merged, solid
+from kit.palette import LEAF, LILAC, MINT, ROSE, SKY, SUN, WHITE, Tone, pale
+from kit.shapes import box, circle, polar, polygon
+from kit.text import caption, lettering
+from kit.things import coin, gold_star
+from kit.widgets import buttons, digits, plaque
 
 PANEL = (560, 720)
 LEVEL_TONES = {1: MINT, 2: SKY, 3: ROSE}

@@ -1,6 +1,13 @@
 """What the hospital's dialogs share. Their headings sit on the frame, 54 units below the top of the panel's picture."""
 
-from kit import *
+from kit import glyph
+from kit.files import Picture
+from kit.paint import at, clip, glow, inked, line, shine, solid
+from kit.palette import CORAL, LEAF, LILAC, SUN, pale
+from kit.scenery import wedges
+from kit.shapes import box, ellipse, polygon
+from kit.things import coin, sparkle
+from kit.widgets import buttons, panel, plaque, signed, worded
 from screens.title import game_pad
 
 HEADING_Y = 54

@@ -1,7 +1,16 @@
 """The end of a visit: the stork's praise or question, and the list of tools that pays."""
 
 from cast.stork import stork_head
-from dialogs.parts import *
+from dialogs.parts import HEADING_Y, board, sparkles, wide_buttons
+from kit import glyph
+from kit.faces import little_face
+from kit.files import Picture
+from kit.paint import at, both_sides, clip, flat, inked, line, solid
+from kit.palette import CREAM, LEAF, LILAC, MINT, ROSE, SKY, SNOW, STEEL, SUN, WHITE, pale
+from kit.shapes import box, circle
+from kit.text import caption, lettering
+from kit.things import gold_star
+from kit.widgets import panel, plaque
 
 PRAISE_PANEL = (540, 520)
 MESSAGE = (480, 504)  # Centred 268 above the panel's foot, so that its top is the panel's.

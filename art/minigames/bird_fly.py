@@ -1,6 +1,12 @@
 """Bird fly: a bluebird crosses the countryside, after hearts and white balloons."""
 
-from kit import *
+from kit.faces import bead_eye, little_face, scowl
+from kit.files import BACKDROP, Picture
+from kit.paint import at, both_sides, clip, flat, gradient, inked, line, merged, shine, solid
+from kit.palette import BERRY, CORAL, CREAM, INK, LEAF, LILAC, MINT, ROSE, SKY, SNOW, SUN, WHITE, WOOD, Tone, pale
+from kit.scenery import bush, cloud, flower, sun, tree
+from kit.shapes import blob, box, circle, drop, ellipse, polar, polygon
+from kit.things import gold_star, love_heart
 from minigames.shared import SOOT, STORM, drifting_clouds, time_label
 
 FOLDER = "MiniGames/BirdFly/"

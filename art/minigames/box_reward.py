@@ -1,6 +1,13 @@
 """The box reward: a little theatre, the surprise boxes on its stage, and what is shown once one is open."""
 
-from kit import *
+from kit.files import Picture
+from kit.paint import at, both_sides, clip, flat, glow, gradient, inked, line, shine, solid
+from kit.palette import BERRY, CREAM, INK, LILAC, MINT, ROSE, SKY, SUN, WHITE, WOOD, pale
+from kit.scenery import scatter, sunburst
+from kit.shapes import box, circle, ellipse, polygon
+from kit.text import lettering
+from kit.things import gold_star, love_heart, sparkle
+from kit.widgets import plaque
 from minigames.common.hud import FOLDER
 from minigames.common.pop_ups import confetti, happy_star
 from minigames.sorting.toys import teddy

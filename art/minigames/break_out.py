@@ -1,6 +1,13 @@
 """Break-out: a flying saucer bats a ball at a wall of bricks, far out among the planets."""
 
-from kit import *
+from kit import glyph
+from kit.faces import little_face
+from kit.files import BACKDROP, Picture
+from kit.paint import at, both_sides, faded, flat, gradient, inked, line, shine, solid
+from kit.palette import BERRY, CORAL, CREAM, INK, LEAF, LILAC, MINT, ROSE, SKY, SUN, WHITE, Tone, pale
+from kit.scenery import scatter
+from kit.shapes import arc, box, circle, ellipse, heart, polygon, star
+from kit.things import sparkle
 from minigames.shared import rocket
 
 FOLDER = "MiniGames/BreakOut/"

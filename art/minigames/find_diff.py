@@ -4,7 +4,31 @@ The odd one out has a detail that its near twin lacks. Its plain twin lacks it t
 No difference lies in colour alone.
 """
 
-from kit import *
+from kit import glyph
+from kit.faces import bead_eye, cheek, little_face, shut_eye, smile
+from kit.files import Picture
+from kit.paint import at, both_sides, flat, inked, limb, line, merged, mirrored, solid
+from kit.palette import (
+    BERRY,
+    CORAL,
+    CREAM,
+    INK,
+    LEAF,
+    LILAC,
+    MINT,
+    ORANGE,
+    ROSE,
+    SKINS,
+    SKY,
+    SNOW,
+    STEEL,
+    SUN,
+    WHITE,
+    WOOD,
+    pale,
+)
+from kit.scenery import cloud, sunburst
+from kit.shapes import box, circle, drop, ellipse, heart, polygon, star
 
 FOLDER = "MiniGames/FindDifferences/"
 TILE = 144

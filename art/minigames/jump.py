@@ -2,7 +2,30 @@
 
 import math
 
-from kit import *
+from kit.faces import bead_eye, laugh, smile
+from kit.files import Picture
+from kit.paint import at, both_sides, faded, flat, gradient, inked, limb, line, merged, shine, solid, trinket
+from kit.palette import (
+    BERRY,
+    CORAL,
+    CREAM,
+    INK,
+    LEAF,
+    LILAC,
+    MINT,
+    ORANGE,
+    ROSE,
+    SKY,
+    STEEL,
+    SUN,
+    WHITE,
+    WOOD,
+    Tone,
+    pale,
+)
+from kit.scenery import bush, cloud, flower
+from kit.shapes import box, circle, curve, ellipse, polar, polygon, star
+from kit.things import gift, love_heart, sparkle
 from minigames.shared import BROWN, dots, drifting_clouds, smiling_star
 
 FOLDER = "MiniGames/Jump/"

@@ -1,6 +1,33 @@
 """Jump ladder: a bunny hops up a staircase of clouds at sunrise."""
 
-from kit import *
+from kit import glyph
+from kit.faces import bead_eye, cheek, laugh, scowl
+from kit.files import BACKDROP, Picture
+from kit.paint import at, both_sides, clip, faded, flat, gradient, inked, limb, line, merged, shine, solid, trinket
+from kit.palette import (
+    BERRY,
+    CORAL,
+    CREAM,
+    INK,
+    LEAF,
+    LILAC,
+    MINT,
+    ORANGE,
+    ROSE,
+    SKY,
+    STEEL,
+    SUN,
+    WHITE,
+    WOOD,
+    Tone,
+    blend,
+    pale,
+)
+from kit.scenery import cloud, flower, sun, sunburst, tree
+from kit.shapes import arc, box, circle, ellipse, heart, polar, polygon, star
+from kit.text import lettering
+from kit.things import gold_star, sparkle
+from kit.widgets import buttons
 from minigames.shared import SOOT, STORM, hot_air_balloon, little_rainbow, smiling_star
 
 FOLDER = "MiniGames/JumpLadder/"

@@ -1,6 +1,13 @@
 """What turns up in more than one of the games. Each thing is centred on the point given, or else on the origin."""
 
-from kit import *
+from kit.faces import little_face
+from kit.files import Picture
+from kit.paint import at, both_sides, faded, flat, inked, line, mirrored, solid
+from kit.palette import CORAL, CREAM, LEAF, ROSE, SKY, SNOW, SUN, WHITE, WOOD, Tone, pale
+from kit.scenery import cloud
+from kit.shapes import arc, box, circle, ellipse
+from kit.text import lettering
+from kit.things import gold_star
 
 SOOT = Tone("#6C5F84", "#4C4164")  # Of whatever is black.
 STORM = Tone("#9B90B5", "#776B96")

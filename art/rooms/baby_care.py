@@ -1,7 +1,13 @@
 """The baby-care room's tools, with their notebook icons and hints. Each tool is drawn about the origin."""
 
 from cast.babies import ANY_BABY, HEAD_CENTRE, TEAR, baby_head, eye_gunk, rash, snot, whole_baby
-from kit import *
+from kit.faces import bead_eye
+from kit.files import Picture
+from kit.paint import at, both_sides, flat, glow, inked, line, merged, shine, solid
+from kit.palette import CORAL, INK, LEAF, LILAC, MINT, ROSE, SKY, SNOW, STEEL, SUN, WHITE, Tone, pale
+from kit.particles import particles
+from kit.scenery import cloud, flower, scatter
+from kit.shapes import arc, box, circle, drop, ellipse, heart, polar, polygon
 from rooms.parts import anyone, hint_arrow, step_icon, tool_for_sale
 from rooms.thermometer import beam, thermometer, ward_hint
 

@@ -1,7 +1,12 @@
 """The check-up room's wall and floor. The chair hides the middle; a tall screen shows the top and loses the sides."""
 
 from cast.stork import stork_head
-from kit import *
+from kit.faces import little_face
+from kit.files import BACKDROP, Picture
+from kit.paint import at, both_sides, clip, faded, flat, gradient, line, solid
+from kit.palette import BERRY, CORAL, CREAM, INK, LEAF, LILAC, MINT, ROSE, SKY, SNOW, SUN, WHITE, WOOD, pale
+from kit.scenery import bunting, cloud, scatter, stripes, sun, tree
+from kit.shapes import box, circle, cross, ellipse, heart, polar, polygon
 
 FLOOR = 740
 

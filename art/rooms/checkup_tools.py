@@ -4,7 +4,29 @@ Each tool is drawn about its business end, with its cord hanging down.
 """
 
 from cast.mothers import ANY_MOTHER, seated_mother
-from kit import *
+from kit.faces import little_face
+from kit.files import Picture
+from kit.paint import at, both_sides, clip, faded, flat, inked, limb, line, shine, solid
+from kit.palette import (
+    BERRY,
+    CORAL,
+    CREAM,
+    INK,
+    LEAF,
+    LILAC,
+    MINT,
+    ROSE,
+    SKY,
+    SNOW,
+    STEEL,
+    SUN,
+    WHITE,
+    WOOD,
+    Tone,
+    pale,
+)
+from kit.shapes import arc, blob, box, circle, drop, ellipse, heart, polygon
+from kit.things import love_heart, pointing_hand, sparkle
 from rooms.parts import anyone, grid, hint, hint_arrow, step_icon, target, target_marker, tool_for_sale
 
 GEL = Tone("#9FE3FA", "#62BFEA")

@@ -1,7 +1,13 @@
 """The delivery room itself: its walls, the quilt and the drip stand, and the night in which the baby comes."""
 
 from cast.stork import standing_stork
-from kit import *
+from kit.files import BACKDROP, Picture
+from kit.paint import at, both_sides, flat, glow, gradient, inked, limb, line, shine, solid
+from kit.palette import CORAL, CREAM, INK, LILAC, MINT, ROSE, SKY, SNOW, STEEL, SUN, WHITE, WOOD, Tone, pale
+from kit.scenery import bunting, cloud, flower, scatter, stripes
+from kit.shapes import arc, blob, box, circle, crescent, heart, polar
+from kit.text import lettering
+from kit.things import sparkle
 from rooms.delivery_tools import FLUID, drip_bag
 from rooms.parts import grid
 

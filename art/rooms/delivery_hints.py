@@ -2,7 +2,9 @@
 
 from cast.babies import ANY_BABY, face, whole_baby
 from cast.mothers import ANY_MOTHER, seated_mother
-from kit import *
+from kit.paint import at, limb
+from kit.palette import LEAF, LILAC, MINT, ROSE, SKY, SUN
+from kit.things import pointing_hand
 from rooms import delivery_tools as tools
 from rooms.newborn import cord, wrapped
 from rooms.parts import anyone, hint_arrow, step_icon, tool_for_sale

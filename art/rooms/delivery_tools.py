@@ -4,7 +4,30 @@ The room holds each tool by an anchor, and that point lands on the patient. So e
 and `held_at` puts that end on the anchor.
 """
 
-from kit import *
+from kit.faces import bead_eye, cheek, little_face
+from kit.files import Picture
+from kit.paint import at, both_sides, clip, flat, inked, limb, line, merged, mirrored, shine, solid
+from kit.palette import (
+    BERRY,
+    CORAL,
+    CREAM,
+    INK,
+    LEAF,
+    LILAC,
+    MINT,
+    ORANGE,
+    ROSE,
+    SKY,
+    SNOW,
+    STEEL,
+    SUN,
+    WHITE,
+    Tone,
+    pale,
+)
+from kit.scenery import scatter
+from kit.shapes import arc, box, circle, cross, drop, ellipse, heart, polar
+from kit.things import love_heart
 from rooms.parts import grid
 
 SCREEN = "#3D3560"

@@ -1,6 +1,13 @@
 """The furniture of every treatment room: coin bar, notebook, tray, chair, lock, and the buttons that end a visit."""
 
-from kit import *
+from kit import glyph
+from kit.files import Picture
+from kit.paint import at, both_sides, flat, line, merged, shine, solid
+from kit.palette import CORAL, CREAM, LEAF, LILAC, MINT, ROSE, SKY, STEEL, SUN, WHITE, WOOD, Tone, pale
+from kit.particles import particles
+from kit.shapes import arc, box, circle, heart, polygon, star
+from kit.things import love_heart, padlock
+from kit.widgets import buttons, signed
 
 NOTEBOOK = (560, 680)  # Five rows of two, each a tick box and a step icon.
 UPHOLSTERY = Tone("#6FD0CB", "#45AEB0")  # No mother wears this colour.

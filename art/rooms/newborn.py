@@ -4,7 +4,11 @@ All is drawn in the space of the baby's picture, and cut out where the room puts
 """
 
 from cast.babies import BABIES, BABY_SIZE, MIDDLE, bare_head, cut_out
-from kit import *
+from kit.files import Picture
+from kit.paint import clip, flat, limb, line, merged, solid
+from kit.palette import INK, MINT, SKY, WHITE, Tone, pale
+from kit.shapes import blob, box, heart
+from kit.things import love_heart
 from rooms.delivery_tools import TOWEL, duck_face, terry
 
 CORD = Tone("#B4DDFA", "#93BFF0")

@@ -1,6 +1,11 @@
 """The baby-care room itself: a nursery, the cot, and the baby's giggle."""
 
-from kit import *
+from kit.faces import little_face
+from kit.files import BACKDROP, Picture
+from kit.paint import at, both_sides, clip, faded, flat, gradient, limb, line, merged, solid
+from kit.palette import CORAL, CREAM, INK, LEAF, LILAC, MINT, ROSE, SKY, SNOW, SUN, WHITE, WOOD, Tone, pale
+from kit.scenery import bunting, cloud, scatter, stripes, sun
+from kit.shapes import blob, box, circle, crescent, ellipse, heart, polygon, star
 from kit.sound import Sound, contour, hiss, mix, swell, voice
 
 COT = (540, 940)  # The pillow is deep enough for the head on every screen: the baby lies 56 higher on the tallest.

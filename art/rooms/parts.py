@@ -1,6 +1,10 @@
 """What all three rooms draw alike. A `drawing` given to these is centred on the origin."""
 
-from kit import *
+from kit.files import Picture
+from kit.paint import at, clip, flat, glow, inked, line, sketched, solid
+from kit.palette import INK, LEAF, LILAC, SKY, SNOW, SUN, WHITE, blend, pale
+from kit.shapes import arc, box, circle, polygon
+from kit.things import sparkle
 
 HINT = (200, 170)
 STEP_ICON = (96, 96)  # Fits a row of the notebook and a cell of the list that pays for the visit.

@@ -1,6 +1,10 @@
 """The forehead thermometer, its read-out, the blinking target and the hints' size: the delivery and baby-care rooms share them."""
 
-from kit import *
+from kit.files import Picture
+from kit.paint import at, clip, flat, glow, inked, line, merged, solid
+from kit.palette import BERRY, CORAL, INK, LEAF, MINT, ROSE, SKY, SNOW, SUN, WHITE
+from kit.shapes import arc, box, circle, heart, polygon
+from kit.text import lettering
 from rooms.parts import hint, step_icon, target
 
 # Both rooms take the thermometer by the right half of this canvas, and aim it by a point at its nozzle or in its beam.

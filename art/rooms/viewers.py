@@ -2,7 +2,12 @@
 
 import random
 
-from kit import *
+from kit.faces import bead_eye, cheek, laugh, little_face
+from kit.files import BACKDROP, Picture
+from kit.paint import at, both_sides, clip, flat, glow, gradient, inked, limb, line, merged, shine, solid
+from kit.palette import BERRY, CORAL, INK, LEAF, LILAC, ROSE, SKY, STEEL, SUN, WHITE, Tone, pale
+from kit.shapes import arc, blob, box, circle, ellipse, heart, polar, polygon
+from kit.things import sparkle
 from kit.sound import Sound, contour, swell, tone
 from rooms.parts import grid
 

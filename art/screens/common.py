@@ -1,7 +1,14 @@
 """Pictures that belong to no one screen."""
 
 from cast.stork import stork_head
-from kit import *
+from kit import glyph
+from kit.files import Picture
+from kit.paint import at, flat, inked, solid
+from kit.palette import CREAM, LEAF, LILAC, MINT, ROSE, SKY, SUN, WHITE
+from kit.shapes import box, heart, polygon
+from kit.text import lettering
+from kit.things import coin, gift
+from kit.widgets import button, buttons, digits
 
 
 def awning():

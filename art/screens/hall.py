@@ -3,7 +3,16 @@
 from typing import Callable, NamedTuple
 
 from cast.stork import bundle
-from kit import *
+from kit import glyph
+from kit.faces import bead_eye
+from kit.files import BACKDROP, Picture
+from kit.paint import at, both_sides, clip, flat, glow, gradient, inked, limb, line, merged, mirrored, shine, solid
+from kit.palette import CORAL, CREAM, INK, LEAF, LILAC, MINT, ROSE, SKY, SNOW, STEEL, SUN, WHITE, WOOD, Tone, pale
+from kit.scenery import flower, scatter, stripes
+from kit.shapes import box, circle, cross, ellipse, heart, polygon, star
+from kit.text import lettering
+from kit.things import gold_star, love_heart, padlock, sparkle
+from kit.widgets import button, digits, signed, speech_bubble
 
 # The side walls run back to the middle one, so their feet climb the picture by this much towards the corner.
 SIDE_WALL, CORNER_RISE = (184, 660), 78

@@ -2,7 +2,13 @@
 
 import json
 
-from kit import *
+from kit import glyph
+from kit.files import Data, Picture
+from kit.paint import at, inked, line, solid
+from kit.palette import CORAL, LEAF, LILAC, SUN, WHITE
+from kit.shapes import box, polygon
+from kit.things import coin, gold_star
+from kit.widgets import buttons, signed
 
 BAR = (180, 150)
 TAB = box(8, 12, 220, 126, 48)  # It runs off the right edge, where the screen ends.

@@ -5,7 +5,15 @@ from typing import Callable, NamedTuple
 from cast.babies import whole_baby
 from cast.mothers import MOTHERS, seated_mother
 from cast.stork import standing_stork
-from kit import *
+from kit import glyph
+from kit.files import BACKDROP, Picture
+from kit.paint import at, clip, flat, glow, gradient, inked, line, solid
+from kit.palette import CREAM, LILAC, MINT, ROSE, SKY, SNOW, SUN, WHITE, WOOD, pale
+from kit.scenery import bunting, scatter
+from kit.shapes import box, circle, cross, heart, star
+from kit.text import lettering
+from kit.things import love_heart, sparkle
+from kit.widgets import button, panel, signed
 from rooms import baby_care, checkup, checkup_tools, delivery, delivery_hints, frame, nursery, thermometer, viewers
 from screens import hall
 

@@ -1,6 +1,13 @@
 """What the reusable kits need: the grid chooser's header and cells, the hints of the tilt and shake tools, and the language files."""
 
-from kit import *
+from kit import glyph
+from kit.files import Data, Picture
+from kit.paint import at, solid
+from kit.palette import CORAL, CREAM, LILAC, SUN
+from kit.shapes import arc, polar, polygon
+from kit.text import lettering
+from kit.things import gold_star, sparkle
+from kit.widgets import button, buttons, signed
 
 TEXTS = {
     "title": ("Little Stork Hospital", "こうのとり びょういん"),

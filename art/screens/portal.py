@@ -1,6 +1,13 @@
 """The badge of our page of games, and the offer to put a shortcut to it on the home screen."""
 
-from kit import *
+from kit import glyph
+from kit.files import Picture
+from kit.paint import at, flat, inked, line, shine, solid
+from kit.palette import CORAL, INK, LEAF, LILAC, ROSE, SKY, SUN, WHITE, pale
+from kit.shapes import box, circle, ellipse
+from kit.text import caption, lettering
+from kit.things import sparkle
+from kit.widgets import button, buttons, panel, plaque, signed, worded
 
 WORD = "MOREGAMES"
 

@@ -1,6 +1,7 @@
 """What the engine's system-font labels are set in."""
 
-from kit import *
+from kit.fonts import outline_font
+from kit.text import CAPTION_FONT
 
 
 def assets():

@@ -1,7 +1,33 @@
 """The title screen: a young doctor and the stork, in front of their hospital."""
 
 from cast.stork import standing_stork
-from kit import *
+from kit import glyph
+from kit.faces import cheek, eye, laugh, smile
+from kit.files import BACKDROP, Picture
+from kit.paint import at, both_sides, faded, flat, gradient, inked, limb, line, merged, shine, solid
+from kit.palette import (
+    CORAL,
+    CREAM,
+    INK,
+    LEAF,
+    LILAC,
+    MINT,
+    ROSE,
+    SKINS,
+    SKY,
+    SNOW,
+    STEEL,
+    SUN,
+    WHITE,
+    Tone,
+    blend,
+    pale,
+)
+from kit.scenery import bush, cloud, flower, sunburst, tree
+from kit.shapes import box, circle, cross, ellipse, heart, polar, polygon
+from kit.text import lettering, text_width
+from kit.things import gold_star, love_heart
+from kit.widgets import button, buttons, signed, worded
 
 HAIR = Tone("#6B3B2E", "#4F2A22")
 

@@ -1,6 +1,6 @@
 """Sounds that several screens share, and those that are loaded at launch. A screen's own are with its pictures."""
 
-from kit.sound import *
+from kit.sound import HOLLOW, Sound, bell, blip, contour, hiss, marimba, mix, pitch, run, strike, swell, tone, voice
 
 
 def heartbeat():

@@ -1,6 +1,8 @@
 """The game's tune: a skipping song in C, thirty-two bars in the form A A B A."""
 
-from kit.sound import *
+import numpy as np
+
+from kit.sound import RATE, Music, bell, hiss, marimba, mix, pitch, pluck, strike
 
 BEAT = 0.5
 BAR = 4 * BEAT

@@ -2,7 +2,15 @@
 
 from cast.babies import baby_head
 from dialogs.level_up import banner, rosette
-from dialogs.parts import *
+from dialogs.parts import rays
+from kit.faces import little_face
+from kit.files import Picture
+from kit.paint import at, both_sides, flat, inked, line, merged, shine, solid, trinket
+from kit.palette import LEAF, ROSE, SKY, SNOW, SUN, WHITE
+from kit.shapes import blob, circle, ellipse, heart, polygon
+from kit.text import caption, lettering
+from kit.things import gold_star, love_heart
+from screens.title import game_pad
 from minigames.common.pop_ups import confetti, happy_star
 
 SPEECH = (344, 132)

@@ -1,7 +1,15 @@
 """The news that the coins are too few, and the dialog that gives more for a video."""
 
 from dialogs.coins import too_few_coins
-from dialogs.parts import *
+from dialogs.parts import HEADING_Y, arrow, board, close_buttons, coin_heap, coin_stack, heading, sparkles, wide_buttons
+from kit import glyph
+from kit.files import Picture
+from kit.paint import at, both_sides, clip, flat, glow, inked, limb, line, solid
+from kit.palette import CORAL, CREAM, LEAF, MINT, ROSE, SKY, SUN, WHITE, WOOD, pale
+from kit.scenery import cloud
+from kit.shapes import box, circle, ellipse
+from kit.text import caption, lettering
+from kit.widgets import plaque
 from screens.host_offers import television
 
 SHORTAGE_PANEL = (560, 528)

@@ -1,7 +1,16 @@
 """The pause menu, where a baby naps until play goes on."""
 
 from cast.babies import baby_head
-from dialogs.parts import *
+from dialogs.parts import HEADING_Y, board, sparkles
+from kit import glyph
+from kit.faces import cheek, shut_eye
+from kit.files import Picture
+from kit.paint import at, both_sides, flat, gradient, inked, limb, line, shine, solid
+from kit.palette import CORAL, LEAF, LILAC, ROSE, SKINS, SKY, SNOW, SUN, WHITE, pale
+from kit.scenery import cloud, scatter
+from kit.shapes import arc, box, circle, star
+from kit.text import lettering
+from kit.widgets import buttons, plaque, worded
 from minigames.common.pop_ups import happy_star
 
 PANEL = (564, 660)

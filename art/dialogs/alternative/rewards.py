@@ -1,6 +1,30 @@
 """The presents that the levels bring, and the digits of a level. Each present is drawn about the origin, in 112 by 112."""
 
-from kit import *
+from kit.faces import little_face, shut_eye
+from kit.files import Picture
+from kit.paint import at, both_sides, flat, inked, limb, line, merged, shine, solid
+from kit.palette import (
+    BERRY,
+    CORAL,
+    CREAM,
+    INK,
+    LEAF,
+    LILAC,
+    ORANGE,
+    ROSE,
+    SKINS,
+    SKY,
+    SNOW,
+    STEEL,
+    SUN,
+    WHITE,
+    WOOD,
+    pale,
+    tone_of,
+)
+from kit.shapes import box, circle, ellipse, heart, polygon
+from kit.things import gold_star
+from kit.widgets import digits
 from minigames.sorting.toys import car, part, teddy
 from rooms.baby_care import eye_drops, powder_box, puff
 

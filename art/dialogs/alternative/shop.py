@@ -1,7 +1,17 @@
 """The stall that sells energy, potions and tablets, and the dialog that sells a tool ahead of its level."""
 
 from dialogs.level_up import rosette
-from dialogs.parts import *
+from dialogs.parts import board, close_buttons, rays, sparkles
+from kit.faces import little_face
+from kit.files import Picture
+from kit.fonts import bitmap_font
+from kit.paint import at, both_sides, flat, inked, line, shine, solid
+from kit.palette import CREAM, LEAF, LILAC, MINT, ORANGE, ROSE, SKY, SNOW, STEEL, SUN, WHITE, WOOD, Tone, pale
+from kit.scenery import flower, stripes
+from kit.shapes import arc, box, circle, cross, heart, polygon
+from kit.text import caption, lettering
+from kit.things import coin, love_heart, padlock
+from kit.widgets import buttons, digits, plaque
 from rooms.checkup_tools import coiled_stethoscope
 from rooms.thermometer import thermometer
 

@@ -1,7 +1,18 @@
 """The two tips that open a lock: their board, what they promise for a game or a video, and the padlock itself."""
 
 from dialogs.alternative.coins import cartoon_on_television
-from dialogs.parts import *
+from dialogs.parts import HEADING_Y, arrow, board, close_buttons, sparkles
+from kit import glyph
+from kit.faces import MOUTH, cheek, laugh, shut_eye, smile
+from kit.files import Picture
+from kit.paint import at, both_sides, clip, flat, glow, gradient, inked, limb, line, merged, shine, solid
+from kit.palette import CREAM, INK, LEAF, LILAC, MINT, ROSE, SKY, SNOW, STEEL, SUN, WHITE, WOOD, pale
+from kit.scenery import scatter
+from kit.shapes import arc, box, circle, ellipse, heart, polygon
+from kit.text import caption, lettering
+from kit.things import love_heart, padlock
+from kit.widgets import buttons, plaque, worded
+from screens.title import game_pad
 from minigames.common.hud import bunting
 from rooms.baby_care import eye_drops
 from rooms.checkup_tools import coiled_stethoscope

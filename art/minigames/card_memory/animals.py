@@ -1,6 +1,27 @@
 """The animals on the cards. Each is a face, drawn about the origin, that fits into 108 by 116."""
 
-from kit import *
+from kit.faces import bead_eye, laugh, smile
+from kit.paint import at, both_sides, flat, inked, limb, line, merged, solid
+from kit.palette import (
+    CORAL,
+    CREAM,
+    INK,
+    LEAF,
+    LILAC,
+    MINT,
+    ORANGE,
+    ROSE,
+    SKINS,
+    SKY,
+    SNOW,
+    SUN,
+    WHITE,
+    WOOD,
+    Tone,
+    pale,
+)
+from kit.scenery import cloud
+from kit.shapes import blob, box, circle, ellipse, polar, polygon
 from minigames.shared import BROWN, SOOT
 
 GREY = Tone("#C3CBDD", "#9CA7C2")

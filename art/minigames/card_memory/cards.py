@@ -1,6 +1,10 @@
 """Card memory: the eighteen faces and the back. A card is drawn from its top left corner."""
 
-from kit import *
+from kit.files import Picture
+from kit.paint import at, clip, flat, line, solid
+from kit.palette import LILAC, SNOW, SUN, WHITE, pale
+from kit.scenery import sunburst
+from kit.shapes import blob, box, circle, ellipse, polar, star
 from minigames.card_memory.animals import ANIMALS
 
 FOLDER = "MiniGames/CardMemory/"

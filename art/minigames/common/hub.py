@@ -1,7 +1,16 @@
 """The hub and the rules page: a fairground, its bar, the frames of the cells, and the patient who names a goal."""
 
 from cast.mothers import MOTHERS, standing_mother
-from kit import *
+from kit import glyph
+from kit.files import BACKDROP, Picture
+from kit.paint import at, clip, flat, gradient, inked, limb, line, solid
+from kit.palette import CORAL, CREAM, INK, LEAF, LILAC, MINT, ROSE, SKY, SNOW, STEEL, SUN, WHITE, pale
+from kit.particles import particles
+from kit.scenery import bunting, bush, cloud, flower, stripes, sunburst
+from kit.shapes import box, circle, ellipse, heart, polar, polygon
+from kit.text import caption
+from kit.things import coin, gold_star, sparkle
+from kit.widgets import digits, panel, signed, worded
 from minigames.common.hud import FOLDER, edge_buttons, lamp_rail
 
 CELL = (296, 296)

@@ -1,6 +1,14 @@
 """What lies over every game: the head-up display, the count-down and the tapping finger."""
 
-from kit import *
+from kit import glyph
+from kit.files import Picture
+from kit.paint import at, both_sides, flat, gradient, inked, limb, line, solid
+from kit.palette import BERRY, CORAL, CREAM, INK, LEAF, LILAC, SKY, SUN, WHITE, WOOD, pale
+from kit.scenery import bunting, scatter, sunburst
+from kit.shapes import box, circle, polygon, star
+from kit.text import lettering
+from kit.things import gold_star, pointing_hand
+from kit.widgets import button, digits, signed
 from kit.sound import Sound, bell, marimba, mix, pitch, run
 
 FOLDER = "MiniGames/UICommon/"

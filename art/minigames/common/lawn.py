@@ -1,6 +1,10 @@
 """The garden in which the quieter games are played: a fence, a clearing in a chain of daisies, and a flower bed."""
 
-from kit import *
+from kit.files import BACKDROP, Picture
+from kit.paint import at, both_sides, flat, gradient, line, solid
+from kit.palette import CORAL, LEAF, LILAC, MINT, ROSE, SKY, STEEL, SUN, WHITE, blend, pale
+from kit.scenery import bush, cloud, flower, scatter, sunburst, tree
+from kit.shapes import box, circle, ellipse, polar, polygon
 from minigames.common.hud import FOLDER
 
 GRASS = pale(LEAF.light, 0.55)

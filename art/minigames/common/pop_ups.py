@@ -2,7 +2,16 @@
 
 import math
 
-from kit import *
+from kit import glyph
+from kit.faces import bead_eye, cheek, little_face, smile
+from kit.files import Picture
+from kit.paint import at, both_sides, faded, flat, glow, line, merged, shine, solid
+from kit.palette import CORAL, CREAM, INK, LEAF, LILAC, MINT, ROSE, SKY, SNOW, STEEL, SUN, WHITE, Tone, pale
+from kit.scenery import cloud
+from kit.shapes import box, circle, ellipse, polygon, star
+from kit.text import caption, lettering
+from kit.things import coin, gift, gold_star, love_heart, padlock
+from kit.widgets import button, buttons, digits, panel, plaque, signed, worded
 from minigames.common.hud import BEST_HEADING, FOLDER, SCORE_HEADING, edge_buttons, goal_flag, heading
 from screens.title import game_pad
 

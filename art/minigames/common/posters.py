@@ -7,7 +7,15 @@ and the strip below shows what to go for and what to keep away from.
 import math
 from typing import Callable, NamedTuple
 
-from kit import *
+from kit import glyph
+from kit.files import Picture
+from kit.paint import at, both_sides, clip, flat, glow, inked, limb, line, solid
+from kit.palette import CORAL, INK, LEAF, LILAC, MINT, ROSE, SKINS, SKY, SUN, WHITE, WOOD, Tone, pale
+from kit.scenery import cloud
+from kit.shapes import box, circle, curve, polar, polygon
+from kit.text import lettering
+from kit.things import coin, pointing_hand, sparkle
+from kit.widgets import button
 from minigames import bird_fly, break_out, find_diff, jump, jump_ladder
 from minigames.card_memory.cards import card_back, card_face
 from minigames.common.hub import CELL, name_strip

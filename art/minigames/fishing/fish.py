@@ -1,6 +1,29 @@
 """The sixteen kinds of catch. Each faces left, is drawn about the origin, and fits into 108 by 72."""
 
-from kit import *
+from kit.faces import bead_eye, cheek, laugh, little_face
+from kit.paint import at, both_sides, flat, glow, inked, limb, line, shine, solid
+from kit.palette import (
+    BERRY,
+    CORAL,
+    CREAM,
+    INK,
+    LEAF,
+    LILAC,
+    MINT,
+    ORANGE,
+    ROSE,
+    SKY,
+    SNOW,
+    STEEL,
+    SUN,
+    WHITE,
+    WOOD,
+    Tone,
+    pale,
+    tone_of,
+)
+from kit.shapes import arc, box, circle, drop, ellipse, polygon, star
+from kit.things import sparkle
 from minigames.shared import dots, stopwatch
 
 NAVY = Tone("#6C8FE8", "#4F69C6")

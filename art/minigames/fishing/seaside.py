@@ -1,6 +1,13 @@
 """Fishing: a kitten in a boat, the sea below her, and what lies in it."""
 
-from kit import *
+from kit.faces import little_face
+from kit.files import Picture
+from kit.paint import at, both_sides, clip, faded, flat, glow, gradient, inked, limb, line, shine, solid
+from kit.palette import BERRY, CORAL, INK, LILAC, MINT, ORANGE, ROSE, SKY, SNOW, STEEL, SUN, WHITE, WOOD, Tone, pale
+from kit.scenery import bush, cloud, sun
+from kit.shapes import arc, box, circle, curve, ellipse, polygon, star
+from kit.text import lettering
+from kit.things import sparkle
 from kit import sound
 from minigames.fishing.fish import FISH, golden
 from minigames.shared import hot_air_balloon, little_rainbow, time_label

@@ -1,6 +1,9 @@
 """Sorting: toys come down a chute and are swept into their chests."""
 
-from kit import *
+from kit.files import Picture
+from kit.paint import at, both_sides, flat, inked, line, solid
+from kit.palette import CORAL, INK, LEAF, ROSE, SKY, SNOW, SUN, WHITE, WOOD
+from kit.shapes import box, circle, ellipse, heart, polygon, star
 from kit import sound
 from minigames.sorting.toys import TOYS
 

@@ -1,6 +1,28 @@
 """The sixteen toys to be tidied away. Each is drawn about the origin and fits into 112 by 112."""
 
-from kit import *
+from kit.faces import bead_eye, cheek, smile
+from kit.paint import at, both_sides, flat, inked, limb, line, merged, shine, solid
+from kit.palette import (
+    BERRY,
+    CORAL,
+    CREAM,
+    INK,
+    LEAF,
+    LILAC,
+    MINT,
+    ORANGE,
+    ROSE,
+    SKY,
+    SNOW,
+    STEEL,
+    SUN,
+    WHITE,
+    WOOD,
+    pale,
+)
+from kit.scenery import cloud
+from kit.shapes import arc, box, circle, ellipse, heart, polygon
+from kit.text import lettering
 from minigames.shared import rocket
 
 

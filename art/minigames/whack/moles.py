@@ -2,7 +2,15 @@
 
 import math
 
-from kit import *
+from kit import glyph
+from kit.faces import MOUTH, bead_eye, cheek, smile
+from kit.files import Picture
+from kit.paint import at, both_sides, clip, flat, inked, line, merged, shine, solid
+from kit.palette import BERRY, CORAL, CREAM, INK, LEAF, ROSE, SKY, SNOW, STEEL, SUN, WHITE, Tone, pale
+from kit.shapes import box, circle, ellipse, polar, polygon, star
+from kit.text import lettering
+from kit.things import coin
+from kit.widgets import digits
 from minigames.common.hud import alarm_clock
 from minigames.jump_ladder import bomb
 

@@ -2,10 +2,16 @@
 
 import plistlib
 
-from kit import *
-from kit.skeletons import *
+import math
 
-from .puppet import *
+from kit.faces import little_face
+from kit.files import Data
+from kit.paint import at, inked, limb, line, merged, shine, solid
+from kit.palette import BERRY, LEAF, SKINS, SKY, SNOW, SUN, tone_of
+from kit.shapes import circle, curve, ellipse, polar, polygon
+from kit.skeletons import Bone, Cutout, Hose, Motion, Move, Piece, Slot, skeleton, wave
+
+from .puppet import ARM_X, BODICE, HAND, arm, bones, eyes, eyes_shut, head, jump, leg, limbs, neck
 
 SKIN = SKINS[3]
 HAIR = tone_of("#4A2C3A")

@@ -1,9 +1,13 @@
 """A doll with four dresses, who holds out her arms for a hug."""
 
-from kit import *
-from kit.skeletons import *
+from kit.paint import at, both_sides, flat, inked, line, merged, solid
+from kit.palette import BERRY, CREAM, LEAF, LILAC, MINT, ORANGE, ROSE, SKINS, SKY, SNOW, SUN, WHITE, pale
+from kit.scenery import flower, scatter
+from kit.shapes import circle, ellipse, polygon
+from kit.skeletons import Motion, Move, Piece, Slot, skeleton, wave
+from kit.things import gold_star, sparkle
 
-from .puppet import *
+from .puppet import BODICE, TRUNK_BOUNDS, arm, bones, collar, eyes, eyes_shut, fringe, head, leg, limbs, neck
 
 SKIN = SKINS[0]
 HAIR = ORANGE

@@ -1,10 +1,13 @@
 """A little nurse with a wand, who walks, runs and jumps."""
 
 from cast.stork import nurse_cap
-from kit import *
-from kit.skeletons import *
+from kit.paint import flat, limb, line, solid
+from kit.palette import ROSE, SKINS, SKY, SNOW, SUN, tone_of
+from kit.shapes import circle, heart
+from kit.skeletons import Bone, Motion, Move, Piece, Slot, skeleton, wave
+from kit.things import love_heart
 
-from .puppet import *
+from .puppet import ARM_X, HAND, TRUNK_BOUNDS, arm, bones, collar, eyes, eyes_shut, fringe, head, jump, leg, limbs, neck
 
 SKIN = SKINS[1]
 HAIR = tone_of("#9A5236")

@@ -1,7 +1,17 @@
 """The development scenes' backdrops, buttons, loose pictures and fonts."""
 
 from cast.stork import standing_stork
-from kit import *
+from kit import glyph
+from kit.faces import little_face
+from kit.files import Picture
+from kit.fonts import bitmap_font, outline_font
+from kit.paint import at, both_sides, clip, faded, flat, glow, gradient, limb, line, mirrored, solid
+from kit.palette import CORAL, CREAM, INK, LILAC, MINT, ROSE, SKY, STEEL, SUN, WHITE, WOOD, blend, pale
+from kit.scenery import bush, cloud, scatter, sun, tree
+from kit.shapes import box, circle, ellipse, polar, polygon
+from kit.text import LETTERING_FONT
+from kit.things import gold_star, sparkle
+from kit.widgets import button, buttons, signed
 from minigames.fishing.fish import whale
 from screens.hall import duck
 

@@ -2,8 +2,13 @@
 to the right. Its limbs are drawn hanging straight down, and its "near" side is the picture's left.
 """
 
-from kit import *
-from kit.skeletons import *
+import math
+
+from kit.faces import cheek, eye, laugh, shut_eye
+from kit.paint import at, both_sides, inked, line, merged, shine, solid
+from kit.palette import SNOW, WHITE
+from kit.shapes import box, circle, ellipse
+from kit.skeletons import Bone, Hose, Move, Piece, Slot
 
 HIP, KNEE, ANKLE = -132, -74, -24
 NECK, SHOULDER, ELBOW, HAND = -240, -220, -172, -126

@@ -1,9 +1,12 @@
 """A swimmer who treads water and knows four strokes. The water's surface is about 40 above her origin."""
 
-from kit import *
-from kit.skeletons import *
+from kit.paint import at, flat, limb, shine, solid
+from kit.palette import CORAL, ROSE, SKINS, SKY, SUN, WHITE, tone_of
+from kit.scenery import scatter
+from kit.shapes import box, circle, drop, ellipse, polar
+from kit.skeletons import Motion, Move, Piece, Slot, skeleton, wave
 
-from .puppet import *
+from .puppet import HIP, TRUNK_BOUNDS, arm, bones, eyes, eyes_shut, head, leg, limbs, neck
 
 SKIN = SKINS[2]
 HAIR = tone_of("#4A2C3A")
