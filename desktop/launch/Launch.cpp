@@ -28,20 +28,22 @@ std::string defaultDataDirectory() {
 
 std::string assetDirectory() { return fs::read_symlink("/proc/self/exe").parent_path() / "assets"; }
 
+std::string dataDirectory(const Options& options) {
+    return options.dataDirectory.empty() ? defaultDataDirectory() : options.dataDirectory;
+}
+
 std::unique_ptr<engine::Runtime> launchGame(const Options& options, const ViewFactory& makeView) {
     auto application = createGameApplication();
     auto view = makeView(application->surfaceFormat());
     engine::setHost(
         std::make_shared<DesktopHost>(options.drive ? DesktopHost::Boxes::Logged : DesktopHost::Boxes::Shown));
 
-    auto runtime = std::make_unique<engine::Runtime>(
-        engine::RuntimeOptions{.assetDirectory = assetDirectory(),
-                               .dataDirectory =
-                                   options.dataDirectory.empty() ? defaultDataDirectory() : options.dataDirectory,
-                               .sound = !options.drive,
-                               .seed = options.seed,
-                               .startTime = options.startTime},
-        std::move(view));
+    auto runtime = std::make_unique<engine::Runtime>(engine::RuntimeOptions{.assetDirectory = assetDirectory(),
+                                                                            .dataDirectory = dataDirectory(options),
+                                                                            .sound = !options.drive,
+                                                                            .seed = options.seed,
+                                                                            .startTime = options.startTime},
+                                                     std::move(view));
     AppConfigAux::getInstance()->setOrigin(options.configOrigin);
     if (!runtime->launch(std::move(application))) {
         throw std::runtime_error("the game did not start");

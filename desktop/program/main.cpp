@@ -1,6 +1,8 @@
 #include "base/Log.h"
 #include "driver/DriverProtocol.h"
 #include "launch/CommandLine.h"
+#include "launch/DataLock.h"
+#include "launch/Launch.h"
 #include "screens/Screens.h"
 #include "window/Window.h"
 
@@ -19,6 +21,7 @@ int main(int argc, char** argv) {
     }
     const auto& options = *std::get_if<Options>(&parsed);
     try {
+        const DataLock lock(dataDirectory(options));
         if (options.drive) {
             Driver driver(options);
             serveCommands(driver, std::cin, std::cout);

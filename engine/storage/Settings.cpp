@@ -2,11 +2,16 @@
 
 #include "base/Log.h"
 
+#include <fcntl.h>
 #include <sqlite3.h>
+#include <unistd.h>
 
 #include <algorithm>
+#include <array>
 #include <filesystem>
+#include <fstream>
 #include <limits>
+#include <vector>
 
 namespace engine {
 namespace {
@@ -17,8 +22,18 @@ using Statement = std::unique_ptr<sqlite3_stmt, int (*)(sqlite3_stmt*)>;
 
 // The kind is the index into Settings::Value, which SQLite's own types cannot tell: it has no booleans.
 enum Kind { kBool, kInt, kDouble, kString };
-constexpr const char* kSetUp = "PRAGMA journal_mode = WAL; PRAGMA synchronous = NORMAL;"
+constexpr const char* kSetUp = "PRAGMA journal_mode = WAL; PRAGMA synchronous = FULL;"
                                "CREATE TABLE IF NOT EXISTS settings (key TEXT PRIMARY KEY, kind INTEGER, value)";
+// A repaired store is written whole, in one file of its own, before it takes the damaged one's place.
+constexpr const char* kSetUpRepaired = "PRAGMA journal_mode = OFF; PRAGMA synchronous = FULL;"
+                                       "CREATE TABLE settings (key TEXT PRIMARY KEY, kind INTEGER, value)";
+
+// Side files of a repair. The first is being written; the second is whole and waits to replace the store.
+constexpr const char* kRepairing = ".repairing";
+constexpr const char* kRepaired = ".repaired";
+// A copy of a store whose header names a later format, mended so that what is in it can be read.
+constexpr const char* kSalvage = ".salvage";
+constexpr const char* kSalvageLog = ".salvage-wal";
 
 // The first keeps the log's index in memory; the second makes SQLite put up with a file that has lost its end.
 constexpr const char* kReadLeniently = "PRAGMA locking_mode = EXCLUSIVE; PRAGMA writable_schema = ON";
@@ -81,29 +96,94 @@ std::string lookOnlyUri(const std::string& path) {
     return uri + (fs::exists(path + "-wal", ignored) ? "?vfs=unix-none" : "?immutable=1");
 }
 
+/// Some damage is met only by a write: a store that opened for writing and then refuses it is damaged too.
+bool meansDamageWhenWriting(int result) { return meansDamage(result) || result == SQLITE_READONLY; }
+
+/// Answers whether what the file, or the folder's list of names, holds has reached the disk.
+bool syncToDisk(const std::string& path) {
+    const int file = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+    if (file < 0) {
+        return false;
+    }
+    const bool synced = ::fsync(file) == 0;
+    ::close(file);
+    return synced;
+}
+
+// Bytes 18 and 19 of the header name the format that it takes to write and to read the file. The store is always
+// kept in the format of a store with a log, 2, and SQLite reads nothing of a file that names a later one.
+constexpr std::streamoff kFormatField = 18;
+constexpr unsigned char kLogFormat = 2;
+
+bool namesLaterFormat(const std::string& path) {
+    constexpr std::string_view kMagic("SQLite format 3\0", 16);
+    std::string header(kFormatField + 2, '\0');
+    std::ifstream(path, std::ios::binary).read(header.data(), static_cast<std::streamsize>(header.size()));
+    const auto later = [&](std::streamoff at) { return static_cast<unsigned char>(header.at(at)) > kLogFormat; };
+    return header.starts_with(kMagic) && (later(kFormatField) || later(kFormatField + 1));
+}
+
+/// Copies the store and its log, with the header's format mended.
+bool copyInLogFormat(const std::string& from, const std::string& to) {
+    std::error_code error;
+    for (const char* suffix : {"", "-wal"}) {
+        if (fs::exists(from + suffix, error) &&
+            !fs::copy_file(from + suffix, to + suffix, fs::copy_options::overwrite_existing, error)) {
+            return false;
+        }
+    }
+    std::fstream copy(to, std::ios::in | std::ios::out | std::ios::binary);
+    const std::array<char, 2> format{kLogFormat, kLogFormat};
+    copy.seekp(kFormatField).write(format.data(), format.size());
+    return static_cast<bool>(copy.flush());
+}
+
+/// Writes the values of the keys in one transaction.
+int commit(sqlite3* database, const auto& keys, const std::map<std::string, Settings::Value>& values) {
+    int result = execute(database, "BEGIN IMMEDIATE");
+    for (auto key = keys.begin(); result == SQLITE_OK && key != keys.end(); ++key) {
+        const Settings::Value& value = values.at(*key);
+        const Statement write = prepare(database, "REPLACE INTO settings VALUES (?, ?, ?)");
+        bind(write.get(), 1, *key);
+        bind(write.get(), 2, static_cast<int>(value.index()));
+        bindValue(write.get(), 3, value);
+        result = sqlite3_step(write.get());
+        result = result == SQLITE_DONE ? SQLITE_OK : result;
+    }
+    result = result == SQLITE_OK ? execute(database, "COMMIT") : result;
+    if (result != SQLITE_OK) {
+        execute(database, "ROLLBACK");
+    }
+    return result;
+}
+
 } // namespace
 
 Settings::Settings(const std::string& directory)
     : path_(fs::path(directory) / kFileName), database_(nullptr, sqlite3_close) {
     std::error_code ignored;
     fs::create_directories(directory, ignored);
-
-    int result = open();
-    if (result != SQLITE_OK) {
-        salvage();
+    for (const char* leftover : {kRepairing, kSalvage, kSalvageLog}) {
+        fs::remove(path_ + leftover, ignored);
     }
-    if (meansDamage(result) && setAside()) {
+
+    int result = SQLITE_CANTOPEN;
+    if (finishRepair()) {
         result = open();
-        for (const auto& [key, value] : values_) {
-            unflushed_.insert(key);
+        if (result != SQLITE_OK) {
+            salvage(path_);
         }
+    } else { // The repair that could not be finished holds the latest values.
+        salvage(path_ + kRepaired);
+    }
+    if (meansDamage(result)) {
+        result = repair();
     }
     if (result != SQLITE_OK) {
         reportProblem(
             format("Cannot write %s (%s); progress will not be saved", path_.c_str(), sqlite3_errstr(result)));
         database_.reset();
     }
-    flush();
 }
 
 Settings::~Settings() { flush(); }
@@ -117,7 +197,9 @@ int Settings::connect(const std::string& uri, int flags) {
 
 void Settings::disconnectUntouched() {
     // Closing would otherwise fold the log into the file.
-    sqlite3_db_config(database_.get(), SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 1, nullptr);
+    if (database_) {
+        sqlite3_db_config(database_.get(), SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 1, nullptr);
+    }
     database_.reset();
 }
 
@@ -134,13 +216,27 @@ int Settings::open() {
     return result == SQLITE_OK ? load() : result;
 }
 
-void Settings::salvage() {
+void Settings::salvage(const std::string& path) {
     disconnectUntouched();
-    if (connect(lookOnlyUri(path_), SQLITE_OPEN_READONLY | SQLITE_OPEN_URI) == SQLITE_OK) {
+    if (readLookOnly(path) == SQLITE_NOTADB && namesLaterFormat(path)) {
+        const std::string copy = path_ + kSalvage;
+        if (copyInLogFormat(path, copy)) {
+            readLookOnly(copy);
+        }
+        std::error_code ignored;
+        fs::remove(copy, ignored);
+        fs::remove(path_ + kSalvageLog, ignored);
+    }
+}
+
+int Settings::readLookOnly(const std::string& path) {
+    int result = connect(lookOnlyUri(path), SQLITE_OPEN_READONLY | SQLITE_OPEN_URI);
+    if (result == SQLITE_OK) {
         execute(database_.get(), kReadLeniently);
-        load();
+        result = load();
     }
     disconnectUntouched();
+    return result;
 }
 
 int Settings::load() {
@@ -151,7 +247,7 @@ int Settings::load() {
     while (sqlite3_step(rows.get()) == SQLITE_ROW) {
         values_[readText(rows.get(), 0)] = readValue(rows.get());
     }
-    const Statement check = prepare(database_.get(), "PRAGMA quick_check");
+    const Statement check = prepare(database_.get(), "PRAGMA integrity_check");
     const int result = sqlite3_step(check.get());
     if (result != SQLITE_ROW) {
         return result;
@@ -159,39 +255,64 @@ int Settings::load() {
     return readText(check.get(), 0) == "ok" ? SQLITE_OK : SQLITE_CORRUPT;
 }
 
-bool Settings::setAside() {
-    std::error_code ignored;
-    std::string refuge;
-    for (int number = 1; refuge.empty() || fs::exists(refuge, ignored); ++number) {
-        refuge = format("%s.damaged-%d", path_.c_str(), number);
+int Settings::repair() {
+    const std::string repairing = path_ + kRepairing;
+    std::error_code error;
+    fs::remove(repairing, error);
+    {
+        sqlite3* fresh = nullptr;
+        int result = sqlite3_open_v2(repairing.c_str(), &fresh, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
+        const std::unique_ptr<sqlite3, int (*)(sqlite3*)> closer(fresh, sqlite3_close);
+        result = result == SQLITE_OK ? execute(fresh, kSetUpRepaired) : result;
+        std::vector<std::string> keys;
+        for (const auto& [key, value] : values_) {
+            keys.push_back(key);
+        }
+        result = result == SQLITE_OK ? commit(fresh, keys, values_) : result;
+        if (result != SQLITE_OK) {
+            return result;
+        }
     }
-    for (const char* suffix : {"", "-wal", "-shm"}) {
-        fs::rename(path_ + suffix, refuge + suffix, ignored);
+    // Until the new store is whole and on the disk, nothing happens to the damaged one.
+    if (!syncToDisk(repairing)) {
+        return SQLITE_IOERR;
     }
-    const bool moved = !fs::exists(path_, ignored);
-    if (moved) {
-        reportProblem("The saved settings were damaged, and have been set aside as " + refuge);
+    fs::rename(repairing, path_ + kRepaired, error);
+    if (error || !syncToDisk(fs::path(path_).parent_path())) {
+        return SQLITE_IOERR;
     }
-    return moved;
+    disconnectUntouched();
+    return finishRepair() ? open() : SQLITE_IOERR;
 }
 
-int Settings::commit() {
-    sqlite3* database = database_.get();
-    int result = execute(database, "BEGIN IMMEDIATE");
-    for (auto key = unflushed_.begin(); result == SQLITE_OK && key != unflushed_.end(); ++key) {
-        const Value& value = values_.at(*key);
-        const Statement write = prepare(database, "REPLACE INTO settings VALUES (?, ?, ?)");
-        bind(write.get(), 1, *key);
-        bind(write.get(), 2, static_cast<int>(value.index()));
-        bindValue(write.get(), 3, value);
-        result = sqlite3_step(write.get());
-        result = result == SQLITE_DONE ? SQLITE_OK : result;
+bool Settings::finishRepair() {
+    std::error_code error;
+    const std::string repaired = path_ + kRepaired;
+    if (!fs::exists(repaired, error)) {
+        return true;
     }
-    result = result == SQLITE_OK ? execute(database, "COMMIT") : result;
-    if (result != SQLITE_OK) {
-        execute(database, "ROLLBACK");
+    std::string refuge;
+    for (int number = 1; refuge.empty() || fs::exists(refuge, error); ++number) {
+        refuge = format("%s.damaged-%d", path_.c_str(), number);
     }
-    return result;
+    // The store goes last: a start that finds it still here sets its side files aside beside it, under the same name.
+    const bool found = fs::exists(path_, error);
+    for (const char* suffix : {"-wal", "-shm", ""}) {
+        if (fs::exists(path_ + suffix, error)) {
+            fs::rename(path_ + suffix, refuge + suffix, error);
+        }
+        if (error) {
+            return false;
+        }
+    }
+    fs::rename(repaired, path_, error);
+    if (error || !syncToDisk(fs::path(path_).parent_path())) {
+        return false;
+    }
+    if (found) {
+        reportProblem("The saved settings were damaged, and have been set aside as " + refuge);
+    }
+    return true;
 }
 
 void Settings::flush() {
@@ -199,7 +320,11 @@ void Settings::flush() {
     if (!database_ || unflushed_.empty() || holds_ > 0) {
         return;
     }
-    if (const int result = commit(); result == SQLITE_OK) {
+    int result = commit(database_.get(), unflushed_, values_);
+    if (meansDamageWhenWriting(result)) { // The new store holds every value, the unflushed ones too.
+        result = repair();
+    }
+    if (result == SQLITE_OK) {
         unflushed_.clear();
         if (committed_) {
             committed_();

@@ -16,7 +16,10 @@ namespace engine {
 /// The saved state: values by key. Safe from any thread.
 ///
 /// Writes are held in memory until `flush`, which commits them together; what was flushed survives the process being
-/// killed. A damaged store is set aside, an unwritable one is reported, and in both cases play goes on.
+/// killed. A damaged store, whether its start or a write finds the damage, is replaced by a new one that holds every
+/// value that could be read or is in memory, and is then set aside; a kill at any moment of that leaves one or the
+/// other whole, and the next start finishes what was begun. An unwritable store is reported. In every case play goes
+/// on.
 class Settings {
   public:
     using Value = std::variant<bool, int, double, std::string>;
@@ -53,13 +56,16 @@ class Settings {
     int connect(const std::string& uri, int flags);
     int open();
     int load();
-    int commit();
+    int readLookOnly(const std::string& path);
+    /// Writes every value to a new store beside the damaged one, and then puts it in the damaged one's place.
+    int repair();
 
     /// Reads what it can from a store that would not open, and leaves its files as they were found.
-    void salvage();
+    void salvage(const std::string& path);
     void disconnectUntouched();
-    /// Answers whether the way is clear for a new store.
-    bool setAside();
+    /// Sets the damaged store aside for a new one that is whole, if one is waiting. Answers whether none is left
+    /// waiting.
+    bool finishRepair();
 
     mutable std::mutex mutex_;
     std::string path_;

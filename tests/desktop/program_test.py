@@ -224,6 +224,59 @@ class ProgramTest(unittest.TestCase):
                 for state in kills:
                     self.assertIn(state, [before, after])
 
+    def test_a_kill_at_any_step_of_a_repair_loses_nothing(self):
+        data = self.directory / "data"
+        self.drive("set My_Coins 120", "set My_Level 2", "set unlock_taixin true")
+        healthy = (data / "settings.db").read_bytes()
+
+        def damaged(at, value):
+            return healthy[:at] + bytes(value) + healthy[at + len(value) :]
+
+        # The start's check finds the first two; only a write meets the third, which names a format that cannot be
+        # written. Each is a damaged file, what the game is asked to do on it, and the coins that it may end with.
+        cases = [
+            ("key index", damaged(8192, b"\xff" * 64), [], {120}),
+            ("format to read", damaged(19, b"\xff"), [], {120}),
+            ("format to write", damaged(18, b"\xff"), ["set My_Coins 150"], {120, 150}),
+        ]
+        # Each of these calls in turn is where the game is killed, from the first until the damaged store is set aside:
+        # what follows is saving as usual.
+        calls = ["pwrite64", "fdatasync", "fsync", "ftruncate", "rename", "unlink", "sendfile"]
+        traced = HEADLESS | {"ASAN_OPTIONS": "detect_leaks=0"}  # The leak check cannot run under a tracer.
+        for (damage, store, commands, coins), call in itertools.product(cases, calls):
+            for count in itertools.count(1):
+                with self.subTest(damage=damage, call=call, count=count):
+                    for path in data.iterdir():
+                        path.unlink()
+                    (data / "settings.db").write_bytes(store)
+                    self.launcher = ["strace", "-qq", "-o", "/dev/null", "-e", f"trace={call}"]
+                    self.launcher += ["-e", f"inject={call}:signal=KILL:when={count}"]
+                    killed = self.run_program("--drive", lines=commands, env=traced)
+                    self.launcher = []
+                    set_aside = (data / "settings.db.damaged-1").exists()
+
+                    balance, level, tool, events = self.drive("get My_Coins", "get My_Level", "get unlock_taixin", "events")
+                    self.assertIn(balance["value"], coins)
+                    self.assertEqual((level["value"], tool["value"]), (2, True))
+                    self.assertEqual([problem for problem in events["problems"] if "set aside" not in problem], [])
+                    left = {path.name for path in data.iterdir()} - {"settings.db", "settings.db-lock"}
+                    self.assertLessEqual(left, {f"settings.db.damaged-1{suffix}" for suffix in ("", "-wal", "-shm")})
+                if killed.returncode != -9 or set_aside:
+                    break
+
+    def test_a_second_copy_on_the_same_data_folder_says_so_and_leaves_it_alone(self):
+        first = self.start(self.command("--drive"), stdin=subprocess.PIPE, stdout=subprocess.PIPE, env=HEADLESS)
+        print("set My_Coins 100", file=first.stdin, flush=True)
+        first.stdout.readline()
+        second = self.run_program("--drive", lines=["set My_Coins 5"])
+        self.assertEqual((second.returncode, len(second.stderr.splitlines())), (1, 1), second.stderr)
+        elsewhere = self.run_program("--drive", "--data", self.directory / "elsewhere", lines=["get My_Coins"])
+        self.assertEqual(elsewhere.returncode, 0, elsewhere.stderr)
+
+        first.kill()  # What it held dies with it.
+        first.wait()
+        self.assertEqual(self.drive("get My_Coins"), [{"value": 100}])
+
     def test_a_store_that_has_become_read_only_still_gives_its_latest_coins(self):
         self.save_coins_and_be_killed(120)
         data = self.directory / "data"

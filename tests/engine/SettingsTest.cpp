@@ -7,6 +7,7 @@
 
 #include <filesystem>
 #include <fstream>
+#include <vector>
 
 using namespace engine;
 
@@ -67,6 +68,71 @@ TEST(Settings, ADamagedStoreIsSetAsideAndWhatCanBeReadIsKept) {
     std::filesystem::resize_file(path, std::uintmax_t{2} * 4096);
     EXPECT_EQ(Settings(data.path()).getInt("coins"), 120) << "the file has lost its end";
     EXPECT_EQ(Journal::take().problems.size(), 3U);
+    Journal::stop();
+}
+
+/// The bytes of a b-tree leaf that mean something: its header, its cell pointers and its cells.
+std::vector<std::streamoff> usedBytesOfPage(const std::string& file, int page) {
+    constexpr std::streamoff kPageSize = 4096;
+    const std::streamoff start = (page - 1) * kPageSize;
+    const auto byte = [&](std::streamoff at) { return static_cast<unsigned char>(file.at(start + at)); };
+    const std::streamoff cells = byte(3) * 256 + byte(4);
+    const std::streamoff content = byte(5) * 256 + byte(6);
+    std::vector<std::streamoff> used;
+    for (std::streamoff at = 0; at < kPageSize; ++at) {
+        if (at < 8 + 2 * cells || at >= content) {
+            used.push_back(start + at);
+        }
+    }
+    return used;
+}
+
+// Some damage shows only when the store is written to: the header's format field, or the index of the keys.
+TEST(Settings, SavesGoOnWhateverByteOfTheFormatOrTheKeyIndexIsDamaged) {
+    const TempDirectory data;
+    const std::string path = data / Settings::kFileName;
+    {
+        Settings store(data.path());
+        store.set("My_Coins", 120);
+        store.set("My_Level", 2);
+        store.save("unlock_taixin", true);
+    }
+    const std::string healthy = files().read(path).value();
+
+    std::vector<std::pair<std::streamoff, char>> damages;
+    for (const std::streamoff field : {18, 19}) {
+        for (int value = 0; value < 256; ++value) {
+            damages.emplace_back(field, static_cast<char>(value));
+        }
+    }
+    for (const std::streamoff at : usedBytesOfPage(healthy, 3)) {
+        damages.emplace_back(at, static_cast<char>(~healthy.at(at)));
+    }
+
+    Journal::start(true);
+    for (const auto& [at, value] : damages) {
+        SCOPED_TRACE(format("byte %lld made %d", static_cast<long long>(at), static_cast<unsigned char>(value)));
+        std::filesystem::remove_all(data.path());
+        std::filesystem::create_directories(data.path());
+        std::string damaged = healthy;
+        damaged.at(at) = value;
+        std::ofstream(path, std::ios::binary) << damaged;
+        {
+            Settings store(data.path());
+            store.save("My_Coins", 150);
+            store.save("unlock_plaster", true); // A key of its own, after the one that met the damage.
+        }
+        Settings(data.path()).save("My_Level", 3);
+
+        const Settings store(data.path());
+        EXPECT_EQ(store.getInt("My_Coins"), 150);
+        EXPECT_EQ(store.getInt("My_Level"), 3);
+        EXPECT_TRUE(store.getBool("unlock_taixin"));
+        EXPECT_TRUE(store.getBool("unlock_plaster"));
+        for (const std::string& problem : Journal::take().problems) {
+            EXPECT_FALSE(problem.starts_with("Cannot write")) << problem;
+        }
+    }
     Journal::stop();
 }
 
