@@ -44,12 +44,14 @@ class Game:
         return reply
 
     def change_to(self, screen):
-        """Answers the milliseconds of the longest frame, counting the building of the screen into its first."""
+        """Answers the milliseconds of the longest frame, counting the building of the screen into its first, and
+        the frames until it is shown whole: those before are held while its pictures are decoded."""
         start = time.perf_counter()
         self.ask(f"open {screen}")
         building = 1000 * (time.perf_counter() - start)
-        first, *rest = self.ask("draw 20")["ms"]
-        return max(building + first, *rest)
+        reply = self.ask("draw 40")
+        first, *rest = reply["ms"]
+        return max(building + first, *rest), reply["held"] + 1
 
     def play(self, ticks):
         """Past the count-down or the tap to start; answers the frames' milliseconds."""
@@ -91,7 +93,7 @@ def screen_times(build, screens):
     for screen in screens:
         with Game(build) as game:
             game.ask("draw 1")
-            times[screen] = game.change_to(screen), median(game.play(100))
+            times[screen] = *game.change_to(screen), median(game.play(100))
     return times
 
 
@@ -132,20 +134,22 @@ def main():
 
     screens = subprocess.run([build / "stork", "--list-scenes"], capture_output=True, text=True, check=True).stdout.split()
     times, ticks = screen_times(build, [s for s in screens if re.search(options.screens, s)]), tick_times(build)
-    rows = {s: (frame / floor_frame, ticks[s] / floor_frame, change / floor_frame) for s, (change, frame) in times.items()}
-    print(f"{'in floor frames':34}{'frame':>8}{'tick':>9}{'change':>8}")
-    for screen, (frame, tick, change) in rows.items():
-        print(f"{screen:34}{frame:8.2f}{tick:9.4f}{change:8.1f}")
+    rows = {s: (frame / floor_frame, ticks[s] / floor_frame, change / floor_frame, whole)
+            for s, (change, whole, frame) in times.items()}
+    print(f"{'in floor frames':34}{'frame':>8}{'tick':>9}{'change':>8}{'whole at':>10}")
+    for screen, (frame, tick, change, whole) in rows.items():
+        print(f"{screen:34}{frame:8.2f}{tick:9.4f}{change:8.1f}{whole:10d}")
     if options.screens:
         return
 
-    frame, tick, change = map(max, zip(*rows.values()))
+    frame, tick, change, whole = map(max, zip(*rows.values()))
     print(f"\n{'':58}{'measured':>10}{'at most':>10}")
     for measure, value, limit in [
-        ("median frame of the slowest screen, in floor frames", frame, 1.5),
+        ("median frame of the slowest screen, in floor frames", frame, 1.2),
         ("tick of the slowest screen, in floor frames", tick, 1 / 30),
-        ("launch to the first frame, times the floor's", median(launch_time(build) for _ in range(7)) / floor_launch, 1.5),
-        ("longest frame of any scene change, in floor frames", change, 30),
+        ("launch to the first frame, times the floor's", median(launch_time(build) for _ in range(7)) / floor_launch, 1.2),
+        ("longest frame of any scene change, in floor frames", change, 10),
+        ("frames of 1/60 s until a new screen is shown whole", whole, 30),
         ("peak memory over a tour, times the floor's", tour_memory(build) / floor_memory, 2),
         ("growth from the 10th to the 100th visit, in MiB", growth(build), 1),
     ]:

@@ -10,6 +10,7 @@
 
 #include <chrono>
 #include <stdexcept>
+#include <thread>
 
 namespace desktop {
 namespace {
@@ -92,14 +93,22 @@ void Driver::shot(const std::string& path) {
 
 Driver::Timings Driver::draw(int ticks) {
     using Clock = std::chrono::steady_clock;
+    constexpr auto kTick = Clock::duration(std::chrono::seconds(1)) / engine::kTicksPerSecond;
     Timings timings;
     for (int tick = 0; tick < ticks; ++tick) {
         const auto start = Clock::now();
         runtime_->tick();
-        const engine::Renderer& renderer = drawFrame(*runtime_);
-        renderer.finish();
+        const engine::Renderer* renderer = runtime_->renderer();
+        if (!renderer) {
+            throw std::runtime_error("there is no OpenGL ES 3 to draw with");
+        }
+        timings.held += runtime_->drawUnlessLoading() ? 0 : 1;
+        renderer->finish();
         timings.milliseconds.push_back(std::chrono::duration<double, std::milli>(Clock::now() - start).count());
-        timings.mostDrawCalls = std::max(timings.mostDrawCalls, renderer.drawCalls());
+        timings.mostDrawCalls = std::max(timings.mostDrawCalls, renderer->drawCalls());
+        if (timings.held > 0) {
+            std::this_thread::sleep_until(start + kTick); // Pictures are decoded meanwhile, as behind a display.
+        }
     }
     return timings;
 }

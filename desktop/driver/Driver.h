@@ -14,6 +14,9 @@ class Driver {
     struct Timings {
         std::vector<double> milliseconds;
         int mostDrawCalls = 0;
+        /// Those that were held while their pictures were decoded (see `Runtime::drawUnlessLoading`). After the first,
+        /// each frame takes at least a tick, as on a display.
+        int held = 0;
     };
 
     /// Launches the game. A quiet driver keeps the log off standard error.
@@ -32,7 +35,7 @@ class Driver {
     /// In drawing order. The pointers are good until the next tick or event.
     std::vector<engine::Node*> visibleNodes() const;
 
-    /// These two throw when nothing can be drawn or written.
+    /// These two throw when nothing can be drawn or written. A shot is always whole; a timed frame may be held.
     void shot(const std::string& path);
     Timings draw(int ticks);
 

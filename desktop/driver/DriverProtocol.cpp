@@ -200,6 +200,7 @@ void draw(Request& request) {
     const auto timings = request.driver.draw(request.arguments.tickCount());
     request.reply.add("ms", timings.milliseconds);
     request.reply.add("draw_calls", timings.mostDrawCalls);
+    request.reply.add("held", timings.held);
 }
 
 const std::map<std::string, void (*)(Request&)> kCommands{

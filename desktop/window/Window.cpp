@@ -77,8 +77,7 @@ class GameLoop {
         for (int tick = 0; tick < due; ++tick) {
             runtime_.tick();
         }
-        if (due > 0) {
-            runtime_.draw();
+        if (due > 0 && runtime_.drawUnlessLoading()) {
             SDL_GL_SwapWindow(window_.handle());
         }
         std::this_thread::sleep_until(pacer_.nextTick());

@@ -140,6 +140,12 @@ bool Runtime::draw() {
     return painter != nullptr;
 }
 
+bool Runtime::drawUnlessLoading() {
+    const HostCallScope scope;
+    Renderer* painter = renderer();
+    return painter && director().render(*painter, true);
+}
+
 Renderer* Runtime::renderer() {
     if (!view_ || !view_->prepareToDraw()) {
         return nullptr;

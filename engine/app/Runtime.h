@@ -46,6 +46,9 @@ class Runtime {
     void tick();
     /// Draws the frame on the view, and answers whether it could.
     bool draw();
+    /// Also answers false when the frame was held, because it brings many pictures that are still being decoded.
+    /// The host then shows the last frame once more. Over the next frames they are made ready, without a stall.
+    bool drawUnlessLoading();
 
     /// Places are in design units.
     void touchDown(int id, Vec2 location);

@@ -66,12 +66,18 @@ void DrawList::add(const Style& style, const Affine& toPixels, std::span<const C
     }
 }
 
-std::vector<Texture*> DrawList::newTextures() const {
-    std::vector<Texture*> found;
+std::vector<DrawList::NewTexture> DrawList::newTextures() const {
+    std::vector<NewTexture> found;
     for (const Shape& shape : shapes_) {
         Texture* texture = shape.style.texture;
-        if (texture && !texture->isUploaded() && std::ranges::find(found, texture) == found.end()) {
-            found.push_back(texture);
+        if (!texture || texture->isUploaded()) {
+            continue;
+        }
+        const auto known = std::ranges::find(found, texture, &NewTexture::texture);
+        if (known == found.end()) {
+            found.push_back({texture, isShrunk(shape)});
+        } else {
+            known->shrunk = known->shrunk || isShrunk(shape);
         }
     }
     return found;

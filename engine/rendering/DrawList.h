@@ -52,8 +52,13 @@ class DrawList {
     /// level and plumb sides, from one corner to the opposite.
     void add(const Style& style, const Affine& toPixels, std::span<const Corner> corners, bool upright);
 
+    struct NewTexture {
+        Texture* texture;
+        /// Whether any shape draws it `shrunk`.
+        bool shrunk;
+    };
     /// Each texture that has not been uploaded yet, once.
-    std::vector<Texture*> newTextures() const;
+    std::vector<NewTexture> newTextures() const;
     /// Fills `vertices` and `batches`. Every texture must have been uploaded.
     void build();
 

@@ -103,4 +103,25 @@ bool Image::savePng(const std::string& path) const {
     return surface && IMG_SavePNG(surface.get(), path.c_str()) == 0;
 }
 
+Image Image::halved() const {
+    const PixelSize half{std::max(size.width / 2, 1), std::max(size.height / 2, 1)};
+    Image smaller{half, std::vector<std::uint8_t>(std::size_t{kChannels} * half.width * half.height)};
+    const auto at = [this](int x, int y) {
+        return &pixels[kChannels * (static_cast<std::size_t>(std::min(y, size.height - 1)) * size.width +
+                                    std::min(x, size.width - 1))];
+    };
+    std::uint8_t* out = smaller.pixels.data();
+    for (int y = 0; y < half.height; ++y) {
+        for (int x = 0; x < half.width; ++x, out += kChannels) {
+            const std::uint8_t* rows[] = {at(2 * x, 2 * y), at(2 * x + 1, 2 * y), at(2 * x, 2 * y + 1),
+                                          at(2 * x + 1, 2 * y + 1)};
+            for (int channel = 0; channel < kChannels; ++channel) {
+                out[channel] = static_cast<std::uint8_t>(
+                    (rows[0][channel] + rows[1][channel] + rows[2][channel] + rows[3][channel] + 2) / 4);
+            }
+        }
+    }
+    return smaller;
+}
+
 } // namespace engine

@@ -28,6 +28,8 @@ struct Image {
     static void releaseThread();
 
     bool savePng(const std::string& path) const;
+    /// The next smaller mipmap: half as wide and high, but at least one pixel, each pixel the mean of those it covers.
+    Image halved() const;
 };
 
 } // namespace engine

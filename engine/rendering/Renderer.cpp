@@ -1,12 +1,13 @@
 #include "rendering/Renderer.h"
 
 #include "base/Log.h"
+#include "rendering/Decoders.h"
 
 #include <GLES3/gl3.h>
 
 #include <algorithm>
-#include <atomic>
 #include <cmath>
+#include <numeric>
 #include <thread>
 
 namespace engine {
@@ -78,27 +79,19 @@ Image readPixels(PixelSize size) {
     return image;
 }
 
-/// A new screen brings dozens of pictures at once, so they are decoded side by side.
-void upload(const std::vector<Texture*>& textures) {
-    constexpr std::size_t kMostThreads = 8;
-    std::atomic<std::size_t> next = 0;
-    const auto decodeRest = [&] {
-        for (std::size_t i = next++; i < textures.size(); i = next++) {
-            textures[i]->decode();
-        }
-    };
-    std::vector<std::jthread> workers;
-    while (workers.size() + 1 < std::min(textures.size(), kMostThreads)) {
-        workers.emplace_back([&] {
-            decodeRest();
-            Image::releaseThread();
-        });
-    }
-    decodeRest();
-    workers.clear();
-    for (Texture* texture : textures) {
-        texture->upload();
-    }
+// In pixels. A frame that brings fewer new ones waits for them; one that brings more is held while they are
+// decoded, and then uploads about this many a frame.
+constexpr long kDecodedAtOnce = 1L << 17;
+constexpr long kUploadedPerFrame = 1L << 19;
+constexpr int kMostHeldFrames = 30; // Half a second: after that, the frame waits for whatever it still lacks.
+
+long pixelCount(const Texture& texture) {
+    return static_cast<long>(texture.pixelSize().width) * texture.pixelSize().height;
+}
+
+int decoderThreads() {
+    constexpr int kMost = 7; // And the main thread, when it waits.
+    return std::clamp(static_cast<int>(std::thread::hardware_concurrency()) - 1, 1, kMost);
 }
 
 } // namespace
@@ -108,7 +101,9 @@ Rect fitInside(Size design, Size window) {
     return {window.centre() - shown.centre(), shown};
 }
 
-Renderer::Renderer() : pictureProgram_(linkProgram(kPictureShader)), fillProgram_(linkProgram(kFillShader)) {
+Renderer::Renderer()
+    : pictureProgram_(linkProgram(kPictureShader)), fillProgram_(linkProgram(kFillShader)),
+      decoders_(std::make_unique<Decoders>(decoderThreads())) {
     using Vertex = DrawList::Vertex;
     glGenBuffers(1, &vertexBuffer_);
     glBindBuffer(GL_ARRAY_BUFFER, vertexBuffer_);
@@ -172,8 +167,12 @@ void Renderer::setArea(Size design, PixelSize window) {
     window_ = window;
 }
 
-void Renderer::renderToWindow(const Paint& paint) {
-    renderPass(window_, fitInside(design_, {window_.width, window_.height}), Backdrop::Black, paint);
+bool Renderer::renderToWindow(const Paint& paint, bool mayHold) {
+    const bool drawn = renderPass(window_, fitInside(design_, {window_.width, window_.height}), Backdrop::Black, paint,
+                                  mayHold && hasDrawnWindow_ && heldFrames_ < kMostHeldFrames);
+    heldFrames_ = drawn ? 0 : heldFrames_ + 1;
+    hasDrawnWindow_ = hasDrawnWindow_ || drawn;
+    return drawn;
 }
 
 Texture* Renderer::renderToTexture(const Paint& paint) {
@@ -204,7 +203,7 @@ Texture* Renderer::renderOffscreen(PixelSize size, const Paint& paint, Image* re
     glBindFramebuffer(GL_FRAMEBUFFER, framebuffer);
     glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, texture->handle(), 0);
 
-    renderPass(size, {0, 0, size.width, size.height}, Backdrop::Transparent, paint);
+    renderPass(size, {0, 0, size.width, size.height}, Backdrop::Transparent, paint, false);
     if (readBack) {
         *readBack = readPixels(size);
     }
@@ -213,13 +212,37 @@ Texture* Renderer::renderOffscreen(PixelSize size, const Paint& paint, Image* re
     return texture;
 }
 
-void Renderer::renderPass(PixelSize surface, const Rect& viewport, Backdrop backdrop, const Paint& paint) {
+bool Renderer::load(const std::vector<DrawList::NewTexture>& textures, bool mayHold) {
+    for (const auto& [texture, shrunk] : textures) {
+        texture->startDecoding(*decoders_, shrunk);
+    }
+    const long pixels = std::transform_reduce(textures.begin(), textures.end(), 0L, std::plus{},
+                                              [](const auto& wanted) { return pixelCount(*wanted.texture); });
+    if (!mayHold || pixels <= kDecodedAtOnce) {
+        for (const auto& wanted : textures) {
+            wanted.texture->upload(*decoders_);
+        }
+        return true;
+    }
+    long uploadable = kUploadedPerFrame;
+    for (const auto& wanted : textures) {
+        if (uploadable > 0 && wanted.texture->isDecoded(*decoders_)) {
+            uploadable -= wanted.texture->uploadPart(*decoders_, uploadable);
+        }
+    }
+    return std::ranges::all_of(textures, [](const auto& wanted) { return wanted.texture->isUploaded(); });
+}
+
+bool Renderer::renderPass(PixelSize surface, const Rect& viewport, Backdrop backdrop, const Paint& paint,
+                          bool mayHold) {
     toPixels_ = {viewport.width / design_.width, 0, 0, viewport.height / design_.height, viewport.x, viewport.y};
     clip_ = {Vec2{}, design_};
     globalZOrder_ = 0;
     list_.clear();
     paint();
-    upload(list_.newTextures());
+    if (!load(list_.newTextures(), mayHold)) {
+        return false;
+    }
     list_.build();
 
     glViewport(0, 0, surface.width, surface.height);
@@ -232,8 +255,12 @@ void Renderer::renderPass(PixelSize surface, const Rect& viewport, Backdrop back
     glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(vertices.size()), vertices.data(), GL_STREAM_DRAW);
     glEnable(GL_SCISSOR_TEST);
     for (const DrawList::Batch& batch : list_.batches()) {
+        if (batch.state.shrunk) {
+            batch.state.texture->addMipmaps(*decoders_);
+        }
         submit(batch, surface);
     }
+    return true;
 }
 
 void Renderer::submit(const DrawList::Batch& batch, PixelSize surface) const {

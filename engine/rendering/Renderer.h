@@ -3,8 +3,11 @@
 #include "rendering/DrawList.h"
 
 #include <functional>
+#include <memory>
 
 namespace engine {
+
+class Decoders;
 
 /// The sprite batcher. Nodes hand it triangles in window design units; it sends them to OpenGL ES in as few calls
 /// as their order allows. Everything is drawn with premultiplied alpha.
@@ -38,7 +41,10 @@ class Renderer {
 
     /// Sets the design area, and the size in pixels of the window that shows it.
     void setArea(Size design, PixelSize window);
-    void renderToWindow(const Paint& paint);
+    /// A frame that `mayHold` is held while it brings many pictures that are still being decoded: it draws nothing
+    /// and answers false, and the pictures are uploaded a few at a time over the next frames. The first frame, and a
+    /// frame after many held ones, is drawn whole.
+    bool renderToWindow(const Paint& paint, bool mayHold = false);
     /// The texture is upside down, as OpenGL leaves it: draw it with the uv (0, 0, 1, 1).
     Texture* renderToTexture(const Paint& paint);
     /// What is not painted stays transparent.
@@ -54,7 +60,8 @@ class Renderer {
     enum class Backdrop { Transparent, Black };
 
     void add(Texture* texture, const Affine& toWorld, std::span<const Corner> corners, Tint tint, bool upright);
-    void renderPass(PixelSize surface, const Rect& viewport, Backdrop backdrop, const Paint& paint);
+    bool renderPass(PixelSize surface, const Rect& viewport, Backdrop backdrop, const Paint& paint, bool mayHold);
+    bool load(const std::vector<DrawList::NewTexture>& textures, bool mayHold);
     Texture* renderOffscreen(PixelSize size, const Paint& paint, Image* readBack);
     void submit(const DrawList::Batch& batch, PixelSize surface) const;
 
@@ -67,6 +74,9 @@ class Renderer {
     unsigned pictureProgram_;
     unsigned fillProgram_;
     unsigned vertexBuffer_ = 0;
+    std::unique_ptr<Decoders> decoders_;
+    int heldFrames_ = 0;
+    bool hasDrawnWindow_ = false;
 };
 
 /// Where in a window the design area is shown: as large as fits, centred, with its aspect kept.

@@ -4,16 +4,20 @@
 #include "base/Ref.h"
 #include "rendering/Coverage.h"
 
+#include <memory>
 #include <string>
 
 namespace engine {
+
+class Decoders;
+struct Decoding;
 
 /// A picture. Its size is known at once, but its pixels are decoded only when it is first drawn, so game logic
 /// runs without a graphics context and never waits for a decoder.
 class Texture final : public Ref {
   public:
-    /// A picture file. With an empty path it stands in for a missing one: it has a size and draws nothing.
-    Texture(std::string name, std::string path, Size size);
+    /// A picture file of `pixels`. With an empty path it stands in for a missing one: it has a size and draws nothing.
+    Texture(std::string name, std::string path, Size size, PixelSize pixels = {});
     /// Pixels made by the program, such as a line of text.
     Texture(Image image, Size size);
     ~Texture() override;
@@ -32,27 +36,46 @@ class Texture final : public Ref {
     // For the renderer.
 
     bool isUploaded() const { return uploaded_; }
-    /// The slow half of getting ready. Safe on a worker thread while the main thread waits.
-    void decode();
+    /// The slow half of getting ready, on one of `decoders`, unless it has begun. With mipmaps, it is ready to be
+    /// drawn `shrunk` as soon as it is uploaded.
+    void startDecoding(Decoders& decoders, bool withMipmaps);
+    bool isDecoded(Decoders& decoders) const;
+    /// Waits for the decoding, which it begins if need be, and hands the pixels to the driver.
+    void upload(Decoders& decoders);
+    /// A picture made by the program needs no decoders.
     void upload();
+    /// Uploads about so many pixels more, at least a row, and answers how many it did. It waits for the decoding.
+    long uploadPart(Decoders& decoders, long pixels);
+    /// For a picture that was uploaded without mipmaps and is now drawn shrunk: has them made on one of `decoders`,
+    /// and uploads them once they are. Until then it is drawn without.
+    void addMipmaps(Decoders& decoders);
     /// 0 for a picture that is missing or broken.
     unsigned handle() const { return handle_; }
+    /// Known before it is decoded. Nothing for a picture that is missing or broken.
     PixelSize pixelSize() const { return pixelSize_; }
     Coverage coverage() const;
     /// Mipmaps are made only for a picture that is ever drawn `shrunk`; most never are.
     void bind(bool shrunk);
 
   private:
+    /// Answers false when there is nothing more to upload.
+    bool takeDecoded(Decoders& decoders);
+    void uploadMipmaps(const std::vector<Image>& mipmaps);
+
     std::string name_;
     std::string path_;
     Size size_;
-    std::optional<Image> image_; // Only between decoding and uploading.
+    std::optional<Image> image_;         // Only between being made and uploaded.
+    std::shared_ptr<Decoding> decoding_; // Only between decoding and uploading.
+    std::vector<Image> mipmaps_;         // Only while being uploaded.
+    int rowsUploaded_ = 0;
     Repeat repeat_ = Repeat::None;
     PixelSize pixelSize_;
     Coverage coverage_;
     unsigned handle_ = 0;
     bool uploaded_ = false;
     bool hasMipmaps_ = false;
+    bool mipmapsAsked_ = false;
 };
 
 /// A rectangle of a picture, in design units from the picture's top left corner.

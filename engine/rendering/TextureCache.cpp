@@ -44,7 +44,7 @@ Texture* TextureCache::open(const std::string& name) const {
     }
     const float density = contentScale_ * static_cast<float>(densePath ? kDenseFactor : 1);
     const Size size{static_cast<float>(pixels->width) / density, static_cast<float>(pixels->height) / density};
-    return create<Texture>(name, *path, size);
+    return create<Texture>(name, *path, size, *pixels);
 }
 
 } // namespace engine

@@ -75,7 +75,7 @@ void Director::tick() {
     }
 }
 
-void Director::render(Renderer& renderer) {
+bool Director::render(Renderer& renderer, bool mayHold) {
     if (fade_ && !fade_->still) {
         fade_->still = renderer.renderToTexture([&] { fade_->from->render(renderer, {}); });
         fade_->from = nullptr;
@@ -86,19 +86,21 @@ void Director::render(Renderer& renderer) {
         textures().purgeUnused();
         Ref::destroyUnowned();
     }
-    renderer.renderToWindow([&] {
-        if (running_) {
-            running_->render(renderer, {});
-        }
-        if (fade_) {
-            const auto opacity = static_cast<std::uint8_t>(kOpaque * (1 - fade_->elapsed / fade_->length));
-            renderer.setGlobalZOrder(0);
-            renderer.drawRect(fade_->still, {}, {Vec2{}, designSize_}, {0, 0, 1, 1}, {kWhite, opacity});
-        }
-        if (overlay_) {
-            overlay_->render(renderer, {});
-        }
-    });
+    return renderer.renderToWindow(
+        [&] {
+            if (running_) {
+                running_->render(renderer, {});
+            }
+            if (fade_) {
+                const auto opacity = static_cast<std::uint8_t>(kOpaque * (1 - fade_->elapsed / fade_->length));
+                renderer.setGlobalZOrder(0);
+                renderer.drawRect(fade_->still, {}, {Vec2{}, designSize_}, {0, 0, 1, 1}, {kWhite, opacity});
+            }
+            if (overlay_) {
+                overlay_->render(renderer, {});
+            }
+        },
+        mayHold);
 }
 
 void Director::clear() {

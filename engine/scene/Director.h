@@ -53,7 +53,8 @@ class Director {
     /// Brings the top of the stack on stage without waiting for the next tick.
     void showTopScene();
     void tick();
-    void render(Renderer& renderer);
+    /// Answers false for a frame that was held (see `Renderer::renderToWindow`).
+    bool render(Renderer& renderer, bool mayHold = false);
     /// Takes everything off the stage.
     void clear();
 

@@ -5,8 +5,10 @@
 #include "text/Label.h"
 #include "widgets/ScrollView.h"
 
+#include <chrono>
 #include <fstream>
 #include <numeric>
+#include <thread>
 
 using namespace engine;
 using testing::ElementsAre;
@@ -89,6 +91,43 @@ TEST_F(Drawing, ARepeatingStripIsSharpMillionsOfUnitsAlong) {
     addSprite(stage, {texture, {0, 0, 12'800'000, 8}}, {-8'000'000, 0}, {.anchor = anchor::kBottomLeft});
     EXPECT_EQ(redAndBlueAt(402, 4), std::pair(255, 0));
     EXPECT_EQ(redAndBlueAt(406, 4), std::pair(0, 255));
+}
+
+TEST_F(Drawing, AFrameThatBringsManyPicturesIsHeldWhileTheyLoadAndThenDrawnWhole) {
+    const auto window = [this] { return runtime().renderer()->readWindow().pixels; };
+    EXPECT_TRUE(runtime().drawUnlessLoading()) << "the first frame has nothing to show in its place";
+    const auto empty = window();
+
+    Image sheet{{512, 512}, std::vector<std::uint8_t>(std::size_t{4} * 512 * 512, 255)};
+    for (int i = 0; i < 8; ++i) {
+        const std::string path = data / format("sheet%d.png", i);
+        ASSERT_TRUE(sheet.savePng(path));
+        addSprite(stage, path, {80.0F * i, 480});
+    }
+    int held = 0;
+    for (; !runtime().drawUnlessLoading(); ++held) {
+        EXPECT_EQ(window(), empty) << "a held frame leaves the last one on show";
+        std::this_thread::sleep_for(std::chrono::milliseconds(16));
+    }
+    EXPECT_LE(held, 30);
+    const auto loaded = window();
+    EXPECT_NE(loaded, empty);
+    EXPECT_EQ(frame().pixels, loaded) << "nothing was missing";
+}
+
+TEST_F(Drawing, AShrunkPictureShowsTheMeanOfItsPixels) {
+    Image stripes{{64, 64}, {}}; // Every fourth column is red.
+    for (int i = 0; i < 64 * 64; ++i) {
+        const std::uint8_t red = i % 4 == 0 ? 255 : 0;
+        stripes.pixels.insert(stripes.pixels.end(), {red, 0, 0, 255});
+    }
+    EXPECT_EQ(stripes.halved().size, (PixelSize{32, 32}));
+    EXPECT_EQ(stripes.halved().pixels[0], 128);
+
+    const std::string path = data / "stripes.png";
+    ASSERT_TRUE(stripes.savePng(path));
+    addSprite(stage, path, {8, 8}, {.scale = 1.0F / 16});
+    EXPECT_NEAR(redAndBlueAt(8, 8).first, 64, 2) << "not what lies between two columns";
 }
 
 TEST_F(Drawing, PurgingKeepsWhatIsInUse) {
