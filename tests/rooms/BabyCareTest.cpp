@@ -23,29 +23,46 @@ class BabyCare : public WardTest {
 
     std::string part(const char* name) const { return format("baobao%d_%s.png", patient, name); }
 
+    /// Carries what is in hand to the middle of the target, as a child drags; or, once `flickedTo` is set, puts it on
+    /// that point of the target in one stroke.
+    void bring(const Node* held, const Node* target) {
+        if (flickedTo) {
+            jump(held, spotOn(target, *flickedTo));
+        } else {
+            putOn(held, target->worldBox().centre());
+        }
+    }
+
     /// Each of these ends as the tool begins its work.
     void dripInto(int eye) {
         const Node* dropper = pickUp(kDropper);
-        putOn(dropper, findAll("yangong.png").at(eye)->worldBox().centre());
+        bring(dropper, findAll("yangong.png").at(eye));
         letGo();
     }
     void wipe(const char* snot) {
         pickUp(kTissueBox);
-        putOn(the(kTissue), the(snot)->worldBox().centre());
+        bring(the(kTissue), the(snot));
         letGo();
     }
     void rubEveryMarker() {
         pickUp(kPowderBox);
         for (int strokes = 0; strokes < 2 && sees(kRing); ++strokes) {
-            putOn(the(kPuff), the(kRing)->worldBox().centre());
+            bring(the(kPuff), the(kRing));
         }
     }
     /// A child aims with the thermometer that she sees, not with the far end of its beam.
     void measure() {
         const Node* thermometer = pickUp(kThermometer);
-        putOn(thermometer, the(kRing)->worldBox().centre());
+        bring(thermometer, the(kRing));
         letGo();
     }
+    void cool() {
+        const Node* patch = pickUp(kPatch);
+        bring(patch, the(kRing));
+        letGo();
+    }
+
+    std::optional<Vec2> flickedTo;
 
     float reading() { return std::stof(waitFor<TemperaturePanel>(1)->reading()); }
 };
@@ -99,7 +116,7 @@ TEST_P(BabyCare, EveryBabyIsCuredByTouchesAndPaysTwentyCoins) {
             buy(kPatch);
             EXPECT_EQ(coins::balance(), 0);
         }
-        use(kPatch, kRing);
+        cool();
         play(0.4F);
         shoot("06-patch");
         EXPECT_TRUE(the(hers("baobao%d.png"))->worldBox().contains(the(kPatch)->position()));
@@ -158,8 +175,12 @@ TEST_P(BabyCare, TheNotebookAndTheHubInTheMiddleOfEveryEffectLeaveTheVisitFinish
             buy(kPatch);
         }
         const std::array<std::function<void()>, 7> treatments{
-            [this] { use(kPatch, kRing); }, [this] { measure(); },   [this] { rubEveryMarker(), letGo(); },
-            [this] { wipe("biti1.png"); },  [this] { dripInto(1); }, [this] { wipe("biti2.png"); },
+            [this] { cool(); },
+            [this] { measure(); },
+            [this] { rubEveryMarker(), letGo(); },
+            [this] { wipe("biti1.png"); },
+            [this] { dripInto(1); },
+            [this] { wipe("biti2.png"); },
             [this] { dripInto(0); },
         };
         for (const auto& treat : treatments) {
@@ -168,6 +189,29 @@ TEST_P(BabyCare, TheNotebookAndTheHubInTheMiddleOfEveryEffectLeaveTheVisitFinish
             play(4);
         }
         EXPECT_EQ(leaveAndGetPaid(kNext), 20);
+    }
+}
+
+TEST_P(BabyCare, EachToolIsTakenOnAnyPartOfItsTarget) {
+    for (const Vec2 spot : kAllOverTarget) {
+        SCOPED_TRACE(testing::Message() << spot.x << ", " << spot.y << " off the middle");
+        flickedTo = spot;
+        admit(1, 100);
+        if (sees("suo.png")) {
+            buy(kPatch);
+        }
+        const std::array<std::pair<const char*, std::function<void()>>, 5> treatments{{
+            {"the eye drops", [this] { dripInto(0), play(2.5F), dripInto(1), play(2.5F); }},
+            {"the tissues", [this] { wipe("biti1.png"), play(1.6F), wipe("biti2.png"), play(1.6F); }},
+            {"the powder", [this] { rubEveryMarker(), letGo(), play(1); }},
+            {"the thermometer", [this] { measure(), play(3.6F); }},
+            {"the fever patch", [this] { cool(), play(2.4F); }},
+        }};
+        for (const auto& [tool, treat] : treatments) {
+            const int before = ticks();
+            treat();
+            EXPECT_EQ(ticks(), before + 1) << tool;
+        }
     }
 }
 

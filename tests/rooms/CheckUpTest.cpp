@@ -49,15 +49,29 @@ class CheckUp : public RoomTest {
         waitFor<KP_CheckUpScene>();
     }
 
+    /// Carries the tool to its marker as a child drags; or, once `flickedTo` is set, puts it on that point of the
+    /// marker in one stroke. Either way it lets go there.
+    void apply(const char* tool) {
+        if (!flickedTo) {
+            return use(tool, kMarker);
+        }
+        const Vec2 home = the(tool)->position();
+        const Node* held = pickUp(tool);
+        flick(held, spotOn(the(kMarker), *flickedTo));
+        play(0.35F); // One that is not taken is home by then.
+        EXPECT_NE(held->position(), home)
+            << tool << " put " << flickedTo->x << ", " << flickedTo->y << " off the middle";
+    }
+
     void listenToHeart() {
-        use(kStethoscope, kMarker);
+        apply(kStethoscope);
         play(0.5F);
         snap("checkup-heart");
         play(3.2F);
     }
 
     void drawBlood() {
-        use(kNeedle, kMarker);
+        apply(kNeedle);
         for (const char* syringe : {kNeedle, "zhen2.png"}) {
             waitFor(kArrow);
             snap(std::string("checkup-") + syringe);
@@ -74,7 +88,7 @@ class CheckUp : public RoomTest {
     }
 
     void spreadGel() {
-        use(kGel, kMarker);
+        apply(kGel);
         const Vec2 belly = waitFor("shou_1.png")->worldBox().centre();
         snap("checkup-gel");
         drag(belly, belly + Vec2{60, 0});
@@ -82,7 +96,7 @@ class CheckUp : public RoomTest {
     }
 
     void scanBaby() {
-        use(kProbe, kMarker);
+        apply(kProbe);
         waitFor<KP_BUltrasoundTestScene>();
         lookAndGoBack("checkup-ultrasound");
     }
@@ -103,6 +117,8 @@ class CheckUp : public RoomTest {
         spreadGel();
         scanBaby();
     }
+
+    std::optional<Vec2> flickedTo;
 };
 
 /// For what does not depend on the screen's shape.
@@ -151,6 +167,20 @@ TEST_P(CheckUp, FromLaunchEachPatientIsExaminedAndPaysTenCoins) {
     }
     launch();
     EXPECT_EQ(coins::balance(), 40);
+}
+
+TEST_P(CheckUp, EachToolIsTakenOnAnyPartOfItsMarker) {
+    for (const Vec2 spot : kAllOverTarget) {
+        flickedTo = spot;
+        enterRoom(1, 20);
+        useTheFreeTools();
+        if (sees(kPadlock)) {
+            buy(kMonitor);
+        }
+        apply(kMonitor);
+        play(4);
+        EXPECT_EQ(ticks(), 5);
+    }
 }
 
 TEST_P(CheckUpRules, SkipPaysOnlyTheToolsThatWereUsed) {

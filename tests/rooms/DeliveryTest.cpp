@@ -177,18 +177,12 @@ TEST_P(DeliveryTest, TheNotebookOrTheHubInTheMiddleOfAnEffectLosesNothing) {
 }
 
 TEST_P(DeliveryTest, TheMothersToolsAreTakenOnAnyPartOfTheirRing) {
-    constexpr std::array kSpots{Vec2{0, 0}, Vec2{0.4F, 0}, Vec2{-0.4F, 0}, Vec2{0, 0.4F}, Vec2{0, -0.4F}};
     for (const Tool tool : {kMeter, kEcg, kThermometer, kDrip}) {
-        for (const Vec2 spot : kSpots) {
+        for (const Vec2 spot : kAllOverTarget) {
             admit();
-            // In one quick stroke, so that nothing on the way can take it.
             const char* picture = kTools.at(tool).picture;
-            const Vec2 finger = seenPointOf(the(picture));
             const Node* held = pickUp(picture);
-            const Rect ring = the(kRing)->worldBox();
-            const Vec2 letGoAt = finger + ring.centre() + ring.size().at(spot.x, spot.y) - workingEndOf(held);
-            move(letGoAt);
-            up(letGoAt);
+            flick(held, spotOn(the(kRing), spot));
             play(kSettleSeconds);
             EXPECT_EQ(ticks(), 1) << picture << " put " << spot.x << ", " << spot.y << " of its ring off the middle";
         }
@@ -260,11 +254,8 @@ TEST_P(DeliveryRulesTest, AToolThatMissesGoesHome) {
 TEST_P(DeliveryRulesTest, TheReadOutsRunUntilTheBabyComes) {
     admit();
     // Put on in one quick stroke, so that the gauge is seen as it begins to rise.
-    const Vec2 finger = seenPointOf(the(kTools[kMeter].picture));
     const Node* meter = pickUp(kTools[kMeter].picture);
-    const Vec2 onRing = finger + the(kRing)->worldBox().centre() - workingEndOf(meter);
-    move(onRing);
-    up(onRing);
+    flick(meter, the(kRing)->worldBox().centre());
     play(kSettleSeconds);
     const auto* gauge = find<ProgressBar>();
     EXPECT_THAT(gauge->percentage(), AllOf(Ge(20), Le(40)));

@@ -136,6 +136,11 @@ void RoomTest::putOn(const Node* held, Vec2 target) {
     }
 }
 
+void RoomTest::jump(const Node* held, Vec2 target) {
+    move(finger_ += target - workingEndOf(held));
+    step();
+}
+
 void RoomTest::letGo() {
     up(finger_);
     step();

@@ -5,6 +5,15 @@
 /// Plays a treatment room as a child does: by what can be seen of its tools, prompts and buttons.
 class RoomTest : public ShapedGameTest {
   protected:
+    /// Where on what she sees a child may put a tool: its middle, and four points around it, in fractions of its size.
+    static constexpr std::array kAllOverTarget{engine::Vec2{0, 0}, engine::Vec2{0.4F, 0}, engine::Vec2{-0.4F, 0},
+                                               engine::Vec2{0, 0.4F}, engine::Vec2{0, -0.4F}};
+    /// That point of the target, in the window.
+    static engine::Vec2 spotOn(const engine::Node* target, engine::Vec2 spot) {
+        const engine::Rect box = target->worldBox();
+        return box.centre() + box.size().at(spot.x, spot.y);
+    }
+
     /// Opens a room, with that patient in it and that balance.
     void enter(const std::string& room, int patient = 1, int coins = 0);
 
@@ -22,6 +31,13 @@ class RoomTest : public ShapedGameTest {
     /// Moves the finger in small steps, one each tick, until the working end of the tool in hand is on `target`. It
     /// goes the whole way, whatever the tool does on the way there.
     void putOn(const engine::Node* held, engine::Vec2 target);
+    /// Puts it there in one quick stroke, so that nothing on the way can take it.
+    void jump(const engine::Node* held, engine::Vec2 target);
+    /// And lets go there.
+    void flick(const engine::Node* held, engine::Vec2 target) {
+        jump(held, target);
+        letGo();
+    }
     void letGo();
     /// Picks the tool up, puts its working end on the middle of the prompt that then shows, and lets go there.
     void use(const std::string& tool, const std::string& prompt);

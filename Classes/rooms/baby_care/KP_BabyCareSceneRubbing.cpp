@@ -47,8 +47,9 @@ void KP_BabyCareScene::onTouchMoved(const Touch& touch) {
     }
     const Vec2 point = PXUtilities::getPointInParentNode(touch, toolLayer);
     if (tissue.finger == touch.id) {
+        // Held by its top edge, it wipes with the middle of the sheet.
         tissue.sprite->setPosition(point);
-        wipeAt(carry(point, toolLayer, body));
+        wipeAt(carry(tissue.sprite->size().centre(), tissue.sprite, body));
     }
     if (puff.finger == touch.id) {
         puff.sprite->setPosition(point);

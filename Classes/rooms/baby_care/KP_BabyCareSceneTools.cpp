@@ -12,9 +12,12 @@ constexpr float kDrippingSeconds = 1.5F;
 constexpr float kMeasuringSeconds = 3;
 constexpr float kCoolingSeconds = 1.5F;
 
-/// What a thermometer of this size senses, with its anchor at `point`.
+/// What a thermometer of this size senses, with its anchor, the far end of its beam, at `point`. Its picture shows
+/// the beam level with the lens, a quarter of its height above the anchor, and the band is lifted to there.
 Rect beamOf(Vec2 point, Size size) {
-    return {point.x, point.y - size.height * 15 / 232, size.width * 97 / 226, size.height * 43 / 232};
+    constexpr float kHeight = 43.0F / 232;
+    constexpr float kFoot = 0.25F - kHeight / 2;
+    return {point.x, point.y + size.height * kFoot, size.width * 97 / 226, size.height * kHeight};
 }
 
 } // namespace

@@ -15,17 +15,20 @@ constexpr Vec2 kBelly{264, 244};
 
 struct Handling {
     Vec2 target;
+    /// What the tool puts on her, in fractions of its picture: the chest piece, the needle's point, the nozzle, the
+    /// probe's face, the monitor's heart. That is what must be on the marker, whatever the tool is held by.
+    Vec2 head;
     /// For a tool on a cord: the part of its height below the anchor. It can be lifted no further than that, so the
     /// end of the cord never shows.
     std::optional<float> cord;
 };
 
 constexpr std::array<Handling, 5> kHandling{{
-    {kChest, 0.99F},
-    {kArm, std::nullopt},
-    {kBelly, std::nullopt},
-    {kBelly, 0.94F},
-    {kBelly, 0.923F},
+    {kChest, {0.48F, 0.92F}, 0.99F},
+    {kArm, {0.5F, 1}, std::nullopt},
+    {kBelly, {0.5F, 0}, std::nullopt},
+    {kBelly, {0.2F, 0.9F}, 0.94F},
+    {kBelly, {0.32F, 0.86F}, 0.923F},
 }};
 
 } // namespace
@@ -80,8 +83,9 @@ bool KP_CheckUpScene::isWanted(int step) const {
 
 void KP_CheckUpScene::didMoveSprite(VXTouchableSprite* tool) {
     checkToolsMoveScope(tool);
+    const Vec2 head = kHandling.at(stepOf(tool)).head;
     if (!isBusy() && isWanted(stepOf(tool)) &&
-        marker->boundingBox().contains(carry(tool->position(), toolLayer, patient))) {
+        marker->boundingBox().contains(carry(tool->size().at(head.x, head.y), tool, patient))) {
         land(tool);
     }
 }
