@@ -58,7 +58,9 @@ class Game:
         self.ask("down 0 1 480")
         self.ask("cancel 0")
         self.ask("step 270")
-        return self.ask(f"draw {ticks}")["ms"]
+        reply = self.ask(f"draw {ticks}")
+        self.filled = reply["filled"]
+        return reply["ms"]
 
 
 class Floor:
@@ -93,7 +95,7 @@ def screen_times(build, screens):
     for screen in screens:
         with Game(build) as game:
             game.ask("draw 1")
-            times[screen] = *game.change_to(screen), median(game.play(100))
+            times[screen] = *game.change_to(screen), median(game.play(100)), game.filled
     return times
 
 
@@ -134,15 +136,15 @@ def main():
 
     screens = subprocess.run([build / "stork", "--list-scenes"], capture_output=True, text=True, check=True).stdout.split()
     times, ticks = screen_times(build, [s for s in screens if re.search(options.screens, s)]), tick_times(build)
-    rows = {s: (frame / floor_frame, ticks[s] / floor_frame, change / floor_frame, whole)
-            for s, (change, whole, frame) in times.items()}
-    print(f"{'in floor frames':34}{'frame':>8}{'tick':>9}{'change':>8}{'whole at':>10}")
-    for screen, (frame, tick, change, whole) in rows.items():
-        print(f"{screen:34}{frame:8.2f}{tick:9.4f}{change:8.1f}{whole:10d}")
+    rows = {s: (frame / floor_frame, ticks[s] / floor_frame, change / floor_frame, whole, filled)
+            for s, (change, whole, frame, filled) in times.items()}
+    print(f"{'in floor frames':34}{'frame':>8}{'tick':>9}{'change':>8}{'whole at':>10}{'windows blended, opaque':>26}")
+    for screen, (frame, tick, change, whole, (blended, opaque)) in rows.items():
+        print(f"{screen:34}{frame:8.2f}{tick:9.4f}{change:8.1f}{whole:10d}{blended:16.2f}{opaque:10.2f}")
     if options.screens:
         return
 
-    frame, tick, change, whole = map(max, zip(*rows.values()))
+    frame, tick, change, whole = (max(row[i] for row in rows.values()) for i in range(4))
     print(f"\n{'':58}{'measured':>10}{'at most':>10}")
     for measure, value, limit in [
         ("median frame of the slowest screen, in floor frames", frame, 1.2),

@@ -102,8 +102,15 @@ Driver::Timings Driver::draw(int ticks) {
         if (!renderer) {
             throw std::runtime_error("there is no OpenGL ES 3 to draw with");
         }
-        timings.held += runtime_->drawUnlessLoading() ? 0 : 1;
+        const bool drawn = runtime_->drawUnlessLoading();
         renderer->finish();
+        if (drawn) {
+            const double window = runtime_->view()->drawableSize().width * runtime_->view()->drawableSize().height;
+            timings.blendedWindows = renderer->filled().blended / window;
+            timings.opaqueWindows = renderer->filled().opaque / window;
+        } else {
+            ++timings.held;
+        }
         timings.milliseconds.push_back(std::chrono::duration<double, std::milli>(Clock::now() - start).count());
         timings.mostDrawCalls = std::max(timings.mostDrawCalls, renderer->drawCalls());
         if (timings.held > 0) {

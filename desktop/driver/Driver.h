@@ -14,6 +14,9 @@ class Driver {
     struct Timings {
         std::vector<double> milliseconds;
         int mostDrawCalls = 0;
+        /// Of the last frame drawn, in windows: the pixels filled with and without blending.
+        double blendedWindows = 0;
+        double opaqueWindows = 0;
         /// Those that were held while their pictures were decoded (see `Runtime::drawUnlessLoading`). After the first,
         /// each frame takes at least a tick, as on a display.
         int held = 0;

@@ -201,6 +201,7 @@ void draw(Request& request) {
     request.reply.add("ms", timings.milliseconds);
     request.reply.add("draw_calls", timings.mostDrawCalls);
     request.reply.add("held", timings.held);
+    request.reply.add("filled", std::vector{timings.blendedWindows, timings.opaqueWindows});
 }
 
 const std::map<std::string, void (*)(Request&)> kCommands{

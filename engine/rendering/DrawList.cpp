@@ -55,6 +55,7 @@ void DrawList::clear() {
     hidden_.clear();
     vertices_.clear();
     batches_.clear();
+    filled_ = {};
 }
 
 void DrawList::add(const Style& style, const Affine& toPixels, std::span<const Corner> corners, bool upright) {
@@ -83,11 +84,17 @@ std::vector<DrawList::NewTexture> DrawList::newTextures() const {
     return found;
 }
 
-void DrawList::build() {
+void DrawList::build(std::optional<Rect> opaqueSurface) {
     std::ranges::stable_sort(shapes_, {}, [](const Shape& shape) { return shape.style.globalZOrder; });
+    if (opaqueSurface) {
+        foldShades(*opaqueSurface);
+    }
     for (auto shape = shapes_.rbegin(); shape != shapes_.rend(); ++shape) {
         if (shape->style.texture && shape->style.texture->handle() == 0) {
             continue; // A picture that is missing.
+        }
+        if (shape->folded) {
+            continue;
         }
         if (shape->upright) {
             cutIntoPieces(*shape);
@@ -99,6 +106,31 @@ void DrawList::build() {
 }
 
 bool DrawList::covers(const Rect& area) const { return unhiddenParts(area).empty(); }
+
+bool DrawList::isShade(const Shape& shape, const Rect& surface) const {
+    const Style& style = shape.style;
+    if (style.texture || !shape.upright || style.tint.opacity == kOpaque || style.tint.color != Color{0, 0, 0}) {
+        return false;
+    }
+    const Vec2 from = corners_[shape.first].position;
+    const Vec2 to = corners_[shape.first + shape.count - 1].position;
+    const Rect whole =
+        between(std::min(from.x, to.x), std::min(from.y, to.y), std::max(from.x, to.x), std::max(from.y, to.y));
+    const Rect drawn = whole.intersection(style.clip);
+    return drawn.intersection(surface) == surface;
+}
+
+void DrawList::foldShades(const Rect& surface) {
+    float darkness = 1;
+    for (auto shape = shapes_.rbegin(); shape != shapes_.rend(); ++shape) {
+        if (isShade(*shape, surface)) {
+            darkness *= 1 - static_cast<float>(shape->style.tint.opacity) / kOpaque;
+            shape->folded = true;
+        } else {
+            shape->darkness = darkness;
+        }
+    }
+}
 
 Affine DrawList::uvToPixels(const Shape& shape) const {
     const Corner& from = corners_[shape.first];
@@ -172,12 +204,17 @@ void DrawList::emit(const Piece& piece) {
     }
 
     const std::uint8_t alpha = shape.style.tint.opacity;
-    const Color color = (shape.style.tint * Tint{{alpha, alpha, alpha}}).color;
+    const auto shaded = static_cast<std::uint8_t>(std::lround(alpha * shape.darkness));
+    const Color color = (shape.style.tint * Tint{{shaded, shaded, shaded}}).color;
     const auto append = [&](std::span<const Corner> corners) {
         for (const Corner& corner : corners) {
             vertices_.push_back({corner, {color.red, color.green, color.blue, alpha}});
         }
         batches_.back().count += static_cast<int>(corners.size());
+        for (std::size_t i = 0; i + 2 < corners.size(); i += 3) {
+            const double area = doubleArea(corners[i].position, corners[i + 1].position, corners[i + 2].position) / 2;
+            (state.blended ? filled_.blended : filled_.opaque) += area;
+        }
     };
     if (!shape.upright) {
         append(std::span(corners_).subspan(shape.first, shape.count));

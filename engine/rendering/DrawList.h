@@ -4,6 +4,7 @@
 #include "rendering/Texture.h"
 
 #include <array>
+#include <optional>
 #include <span>
 
 namespace engine {
@@ -60,10 +61,19 @@ class DrawList {
     /// Each texture that has not been uploaded yet, once.
     std::vector<NewTexture> newTextures() const;
     /// Fills `vertices` and `batches`. Every texture must have been uploaded.
-    void build();
+    ///
+    /// Given the whole surface, which nothing will see through, a translucent black shade over all of it is not
+    /// blended over what lies below: that is darkened as it is drawn, to the same pixels.
+    void build(std::optional<Rect> opaqueSurface = std::nullopt);
 
     const std::vector<Vertex>& vertices() const { return vertices_; }
     const std::vector<Batch>& batches() const { return batches_; }
+    /// Pixels that the batches fill, with and without blending.
+    struct Filled {
+        double blended = 0;
+        double opaque = 0;
+    };
+    const Filled& filled() const { return filled_; }
     /// Whether opaque pictures hide all of this area, so that it needs no clearing.
     bool covers(const Rect& area) const;
 
@@ -73,6 +83,10 @@ class DrawList {
         std::size_t first;
         std::size_t count;
         bool upright;
+        /// What the shades above it leave of its colour.
+        float darkness = 1;
+        /// A shade that is drawn as the darkness of what it covers.
+        bool folded = false;
     };
     /// A shape to draw whole, or one rectangle of an upright shape.
     struct Piece {
@@ -83,6 +97,8 @@ class DrawList {
 
     Affine uvToPixels(const Shape& shape) const;
     bool isShrunk(const Shape& shape) const;
+    bool isShade(const Shape& shape, const Rect& surface) const;
+    void foldShades(const Rect& surface);
     std::vector<Rect> unhiddenParts(const Rect& area) const;
     void cutIntoPieces(const Shape& shape);
     void emit(const Piece& piece);
@@ -93,6 +109,7 @@ class DrawList {
     std::vector<Rect> hidden_;
     std::vector<Vertex> vertices_;
     std::vector<Batch> batches_;
+    Filled filled_;
 };
 
 /// The two triangles of a rectangle. `uv` begins at its bottom left corner.

@@ -243,10 +243,11 @@ bool Renderer::renderPass(PixelSize surface, const Rect& viewport, Backdrop back
     if (!load(list_.newTextures(), mayHold)) {
         return false;
     }
-    list_.build();
+    const Rect whole{0, 0, static_cast<float>(surface.width), static_cast<float>(surface.height)};
+    list_.build(backdrop == Backdrop::Black ? std::optional(whole) : std::nullopt);
 
     glViewport(0, 0, surface.width, surface.height);
-    if (!list_.covers({0, 0, surface.width, surface.height})) {
+    if (!list_.covers(whole)) {
         glDisable(GL_SCISSOR_TEST);
         glClearColor(0, 0, 0, backdrop == Backdrop::Black ? 1 : 0);
         glClear(GL_COLOR_BUFFER_BIT);

@@ -55,6 +55,8 @@ class Renderer {
     bool hasExtension(std::string_view name) const;
     /// The calls that the last pass made.
     int drawCalls() const { return static_cast<int>(list_.batches().size()); }
+    /// The pixels that the last pass filled, with and without blending.
+    const DrawList::Filled& filled() const { return list_.filled(); }
 
   private:
     enum class Backdrop { Transparent, Black };

@@ -84,6 +84,29 @@ TEST_F(Drawing, CuttingAwayWhatIsHiddenChangesNoPixel) {
     EXPECT_LT(differing, 2000) << "an edge that falls on the middle of a pixel may go either way, but no more";
 }
 
+TEST_F(Drawing, AShadeOverTheWholeWindowDarkensWhatItCoversToTheSamePixels) {
+    addPicture("backdrop.png", {64, 96}, {40, 90, 160}, {250, 220, 120});
+    addPicture("badge.png", {50, 50}, {30, 200, 90}, {250, 250, 40}, 6);
+    addSprite(stage, "backdrop.png", windowSize().centre(), {.scale = 10.05F});
+    addSprite(stage, "badge.png", {200, 300}, {.scale = 3, .opacity = 180});
+    stage->addChild(ColorLayer::create({0, 0, 0}, 150));
+    auto* corner = stage->addChild(ColorLayer::create({0, 0, 0}, 100)); // Covers a part only: it is blended.
+    corner->setSize({300, 300});
+    addSprite(stage, "badge.png", {320, 480}, {.scale = 4});
+    stage->addChild(ColorLayer::create({0, 0, 0}, 90));
+    addSprite(stage, "badge.png", {400, 700}, {.scale = 2});
+
+    const Image shown = frame();
+    Renderer& renderer = *runtime().renderer();
+    EXPECT_LT(renderer.filled().blended, 640 * 960) << "neither shade over the whole window is blended";
+    const Image blended = renderer.renderToImage(shown.size, [&] { stage->render(renderer, {}); });
+    int most = 0;
+    for (std::size_t i = 0; i < shown.pixels.size(); ++i) {
+        most = i % 4 == 3 ? most : std::max(most, std::abs(shown.pixels[i] - blended.pixels[i]));
+    }
+    EXPECT_LE(most, 2);
+}
+
 TEST_F(Drawing, ARepeatingStripIsSharpMillionsOfUnitsAlong) {
     auto* texture =
         create<Texture>(Image{{4, 1}, {255, 0, 0, 255, 255, 0, 0, 255, 0, 0, 255, 255, 0, 0, 255, 255}}, Size{8, 8});
