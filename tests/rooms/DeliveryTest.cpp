@@ -32,19 +32,24 @@ class DeliveryTest : public WardTest {
     }
 
     /// Where the tool in hand is asked for. The mask has no prompt but the mother's mouth.
-    Vec2 targetOf(Tool step) {
-        return the(step == kMask ? hers("nv%d_zui2.png") : step < kFirstBabyStep ? kRing : kArrow)->worldBox().centre();
+    const Node* targetOf(Tool step) {
+        return the(step == kMask ? hers("nv%d_zui2.png") : step < kFirstBabyStep ? kRing : kArrow);
     }
 
-    /// Puts the tool's working end on the middle of its target, and lets go there.
+    /// Carries the tool's working end to the middle of its target, and lets go there; or, once `flickedTo` is set,
+    /// puts it on that point of the target in one stroke.
     Node* bring(Tool step) {
         Node* held = pickUp(kTools.at(step).picture);
         play(0.35F);
         EXPECT_TRUE(sees(kTools.at(step).hint));
         shoot(format("%d-held", step));
-        const Vec2 target = targetOf(step);
-        putOn(held, target);
-        letGo();
+        const Node* target = targetOf(step);
+        if (flickedTo) {
+            flick(held, spotOn(target, *flickedTo));
+        } else {
+            putOn(held, target->worldBox().centre());
+            letGo();
+        }
         return held;
     }
 
@@ -91,6 +96,8 @@ class DeliveryTest : public WardTest {
         play(kSettleSeconds);
         return followed;
     }
+
+    std::optional<Vec2> flickedTo;
 };
 
 TEST_P(DeliveryTest, EveryPatientIsSeenThroughToTwentyCoins) {
@@ -176,15 +183,16 @@ TEST_P(DeliveryTest, TheNotebookOrTheHubInTheMiddleOfAnEffectLosesNothing) {
     }
 }
 
-TEST_P(DeliveryTest, TheMothersToolsAreTakenOnAnyPartOfTheirRing) {
-    for (const Tool tool : {kMeter, kEcg, kThermometer, kDrip}) {
-        for (const Vec2 spot : kAllOverTarget) {
-            admit();
-            const char* picture = kTools.at(tool).picture;
-            const Node* held = pickUp(picture);
-            flick(held, spotOn(the(kRing), spot));
-            play(kSettleSeconds);
-            EXPECT_EQ(ticks(), 1) << picture << " put " << spot.x << ", " << spot.y << " of its ring off the middle";
+TEST_P(DeliveryTest, EachToolIsTakenOnAnyPartOfItsTarget) {
+    for (const Vec2 spot : kAllOverTarget) {
+        SCOPED_TRACE(testing::Message() << spot.x << ", " << spot.y << " off the middle");
+        flickedTo = spot;
+        admitWithAllToolsBought();
+        for (int step = 0; step < kStepCount; ++step) {
+            if (step == kFirstBabyStep) {
+                awaitBaby(kNext);
+            }
+            apply(static_cast<Tool>(step));
         }
     }
 }

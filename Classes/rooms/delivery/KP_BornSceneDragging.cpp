@@ -81,6 +81,11 @@ Vec2 KP_BornScene::positionIn(const Node* space, Tool step) const {
     return carry(tool(step)->position(), toolLayer, space);
 }
 
+Vec2 KP_BornScene::tipIn(const Node* space, Tool step) const {
+    const Vec2 tip = kTools.at(step).tip;
+    return carry(tool(step)->size().at(tip.x, tip.y), tool(step), space);
+}
+
 Action* KP_BornScene::moveBeside(const Node* target, Tool step, Vec2 offset) const {
     return moveTo(kToolSeconds, carry(target->position() + offset, target->parent(), tool(step)->parent()));
 }
@@ -133,11 +138,12 @@ void KP_BornScene::moveThermometerSp() {
     }
 }
 
-// The drip and the mask go only as far as their tubes let them.
+// The drip and the mask go only as far as their tubes let them. They, the forceps and the scissors are tried by the
+// point that they put on their target.
 
 void KP_BornScene::moveTransfusionSp() {
     tool(kDrip)->setY(std::min(tool(kDrip)->y(), 0.75F * kSizeDevice.height));
-    if (hits(shown(Prompt::Drip), positionIn(mother, kDrip))) {
+    if (hits(shown(Prompt::Drip), tipIn(mother, kDrip))) {
         snap(kDrip, turning(moveTo(kToolSeconds, toolLayer->toLocal(armPoint)), 25));
     }
 }
@@ -145,7 +151,7 @@ void KP_BornScene::moveTransfusionSp() {
 void KP_BornScene::moveOxygenMaskSp() {
     tool(kMask)->setX(std::max(tool(kMask)->x(), 0.46F * kSizeDevice.width));
     Node* mouth = mother->mouth();
-    if (hits(mouth, positionIn(mother, kMask))) {
+    if (hits(mouth, tipIn(mother, kMask))) {
         const Vec2 onMouth = patientIndex == 1 ? mouth->size().at(0.43F, 0.5F) : mouth->size().at(0.35F, 0.6F);
         snap(kMask, moveBeside(mouth, kMask, onMouth + Vec2{0, 10}));
     }
@@ -156,7 +162,7 @@ void KP_BornScene::moveOxygenMaskSp() {
 void KP_BornScene::moveForcepSp(Tool step) {
     const bool first = step == kForceps;
     const Node* arrow = shown(first ? Prompt::Forceps : Prompt::SecondForceps);
-    if (hits(arrow, positionIn(babyContainer, step))) {
+    if (hits(arrow, tipIn(babyContainer, step))) {
         const Vec2 offset = first ? arrow->size().at(0.6F, -0.2F) : arrow->size().at(-0.5F, 0);
         snap(step, turning(moveBeside(arrow, step, offset), first ? 135 : -90));
     }
@@ -164,7 +170,7 @@ void KP_BornScene::moveForcepSp(Tool step) {
 
 void KP_BornScene::moveScissorSp() {
     const Node* arrow = shown(Prompt::Scissors);
-    if (hits(arrow, positionIn(babyContainer, kScissors))) {
+    if (hits(arrow, tipIn(babyContainer, kScissors))) {
         snap(kScissors, turning(moveBeside(arrow, kScissors, arrow->size().at(0.6F, 0)), 87.5F));
     }
 }
