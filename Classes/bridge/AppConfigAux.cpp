@@ -1,5 +1,6 @@
 #include "bridge/AppConfigAux.h"
 
+#include "base/Background.h"
 #include "base/Entropy.h"
 #include "base/Log.h"
 
@@ -28,12 +29,15 @@ std::string AppConfigAux::configBaseUrl() const {
     return (origin.empty() ? "http://" STORK_CONFIG_HOST : origin) + kConfigPath;
 }
 
+// The host's version is a word for people ("2.1 beta"), and must not be able to steer the request either.
 std::string AppConfigAux::getAppConfigVersionURL() const {
-    return format("%s/%s/config/%s.ver.json", configBaseUrl().c_str(), kPlatformWord, appVersion.c_str());
+    return format("%s/%s/config/%s.ver.json", configBaseUrl().c_str(), kPlatformWord,
+                  encodePathSegment(appVersion).c_str());
 }
 
 std::string AppConfigAux::getAppConfigURL() const {
-    return format("%s/%s/config/%s.json", configBaseUrl().c_str(), kPlatformWord, appVersion.c_str());
+    return format("%s/%s/config/%s.json", configBaseUrl().c_str(), kPlatformWord,
+                  encodePathSegment(appVersion).c_str());
 }
 
 std::string AppConfigAux::getCustomCBConfigURL(const std::string& listVersion) const {
@@ -57,13 +61,7 @@ void AppConfigAux::doRefreshConfig(float /*seconds*/) {
     ++requestCount;
     lastRequestTime = currentTime();
     requestWebAppConfigVersion(handler(this, &AppConfigAux::fetchConfigIfNew));
-    requestWebCustomCBConfig(getLocalAppConfigData().ccbVersion,
-                             [this](const CustomCBDatas& entries, const std::string& text) {
-                                 for (const CustomCBData& entry : entries) {
-                                     entry.getLocalImagePath(); // Starts the download of a missing picture.
-                                 }
-                                 setLocalCustomCBDatas(entries, text);
-                             });
+    requestWebCustomCBConfig(getLocalAppConfigData().ccbVersion, Pictures::Fetch);
 }
 
 void AppConfigAux::fetchConfigIfNew(const std::string& remoteVersion) {
@@ -76,7 +74,7 @@ void AppConfigAux::fetchConfigIfNew(const std::string& remoteVersion) {
     requestWebAppConfig([this, remoteVersion](const AppConfigData& data, const std::string& text) {
         setLocalAppConfigVersion(remoteVersion);
         setLocalAppConfigData(data, text);
-        requestWebCustomCBConfig(data.ccbVersion, handler(this, &AppConfigAux::setLocalCustomCBDatas));
+        requestWebCustomCBConfig(data.ccbVersion, Pictures::Leave);
     });
 }
 
@@ -90,13 +88,28 @@ void AppConfigAux::requestWebAppConfig(ConfigCallback callback) {
     configCallbacks[request] = std::move(callback);
 }
 
-void AppConfigAux::requestWebCustomCBConfig(const std::string& listVersion, CustomCBCallback callback) {
+void AppConfigAux::requestWebCustomCBConfig(const std::string& listVersion, Pictures pictures) {
     const auto request =
         httpGet(getCustomCBConfigURL(listVersion), handler(this, &AppConfigAux::webCustomCBConfigCallback));
-    customCBCallbacks[request] = std::move(callback);
+    customCBCallbacks[request] = [this, listVersion, pictures](const CustomCBDatas& entries, const std::string& text) {
+        {
+            // An attempt asks for the list of the configuration it starts with, and then for that of a new one. A
+            // slow first reply must not leave the old list beside the new configuration.
+            const std::scoped_lock lock(storeMutex);
+            if (getLocalAppConfigData().ccbVersion != listVersion) {
+                return;
+            }
+            setLocalCustomCBDatas(entries, text);
+        }
+        if (pictures == Pictures::Fetch) {
+            for (const CustomCBData& entry : entries) {
+                entry.getLocalImagePath(); // Starts the download of a missing picture.
+            }
+        }
+    };
 }
 
-void AppConfigAux::webAppConfigVersionCallback(const HttpResponse& response) {
+void AppConfigAux::webAppConfigVersionCallback(HttpResponse response) {
     const auto callback = takePending(versionCallbacks, response);
     const std::string text = getResponseResult(response);
     if (!isUsable(text)) {
@@ -106,7 +119,7 @@ void AppConfigAux::webAppConfigVersionCallback(const HttpResponse& response) {
     }
 }
 
-void AppConfigAux::webAppConfigCallback(const HttpResponse& response) {
+void AppConfigAux::webAppConfigCallback(HttpResponse response) {
     const auto callback = takePending(configCallbacks, response);
     const std::string text = getResponseResult(response);
     if (AppConfigData data; parseAppConfig(text, data) && callback) {
@@ -114,22 +127,26 @@ void AppConfigAux::webAppConfigCallback(const HttpResponse& response) {
     }
 }
 
-void AppConfigAux::webCustomCBConfigCallback(const HttpResponse& response) {
-    const auto callback = takePending(customCBCallbacks, response);
-    const std::string text = getResponseResult(response);
-    if (isUsable(text) && callback) {
-        CustomCBDatas entries;
-        parseCustomCBConfig(text, entries); // A document without entries is how the server withdraws them all.
-        callback(entries, text);
+void AppConfigAux::webCustomCBConfigCallback(HttpResponse response) {
+    auto callback = takePending(customCBCallbacks, response);
+    if (std::string text = getResponseResult(response); callback && !text.empty()) {
+        // A list may be as long as a reply can be: reading it, and looking for its pictures, would hold up ticks.
+        runInBackground([this, callback = std::move(callback), text = std::move(text)] {
+            if (isUsable(text)) {
+                CustomCBDatas entries;
+                parseCustomCBConfig(text, entries); // A document without entries is how the server withdraws them all.
+                callback(entries, text);
+            }
+        });
     }
 }
 
-std::string AppConfigAux::getResponseResult(const HttpResponse& response) {
+std::string AppConfigAux::getResponseResult(HttpResponse& response) {
     logLine(format("HTTP Status Code: %ld, tag = %s", response.status, ""));
     if (!response.succeeded || response.status != 200) {
         logLine("network data read fail!");
         logLine(format("error buffer: %s", response.error.c_str()));
         return {};
     }
-    return response.body;
+    return std::move(response.body);
 }

@@ -67,12 +67,14 @@ class AppConfigAux final : public engine::Actor {
     void fetchConfigIfNew(const std::string& remoteVersion);
     void requestWebAppConfigVersion(VersionCallback callback);
     void requestWebAppConfig(ConfigCallback callback);
-    void requestWebCustomCBConfig(const std::string& listVersion, CustomCBCallback callback);
-    void webAppConfigVersionCallback(const engine::HttpResponse& response);
-    void webAppConfigCallback(const engine::HttpResponse& response);
-    void webCustomCBConfigCallback(const engine::HttpResponse& response);
+    /// Whether the pictures of a list that has come are to be fetched.
+    enum class Pictures { Fetch, Leave };
+    void requestWebCustomCBConfig(const std::string& listVersion, Pictures pictures);
+    void webAppConfigVersionCallback(engine::HttpResponse response);
+    void webAppConfigCallback(engine::HttpResponse response);
+    void webCustomCBConfigCallback(engine::HttpResponse response);
     /// The body of a good reply, else the empty text.
-    static std::string getResponseResult(const engine::HttpResponse& response);
+    static std::string getResponseResult(engine::HttpResponse& response);
     std::string configBaseUrl() const;
 
     std::string cachedOrBundled(const char* key, const char* file, const std::string& error) const;

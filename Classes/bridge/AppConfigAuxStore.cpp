@@ -1,12 +1,14 @@
 #include "bridge/AppConfigAux.h"
 
 #include "base/Entropy.h"
+#include "bridge/CustomCBImageDownload.h"
 #include "storage/Files.h"
 #include "storage/Settings.h"
 
 #include <array>
 #include <cstdlib>
 #include <numeric>
+#include <unordered_set>
 
 using namespace engine;
 
@@ -23,6 +25,23 @@ std::size_t drawForThisSecond() {
     std::array<unsigned short, 3> state{0x330E, static_cast<unsigned short>(seed),
                                         static_cast<unsigned short>(seed >> 16U)};
     return static_cast<std::size_t>(nrand48(state.data()));
+}
+
+/// The pictures that `before` had and `after` has not.
+std::vector<std::string> picturesDropped(const AppConfigAux::CustomCBDatas& before,
+                                         const AppConfigAux::CustomCBDatas& after) {
+    std::unordered_set<std::string> kept;
+    for (const CustomCBData& entry : after) {
+        kept.insert(CustomCBImageDownload::getImageNameOfUrl(entry.imageURL));
+    }
+    std::unordered_set<std::string> dropped;
+    for (const CustomCBData& entry : before) {
+        if (auto name = CustomCBImageDownload::getImageNameOfUrl(entry.imageURL);
+            !name.empty() && !kept.contains(name)) {
+            dropped.insert(std::move(name));
+        }
+    }
+    return {dropped.begin(), dropped.end()};
 }
 
 } // namespace
@@ -68,6 +87,8 @@ AppConfigAux::CustomCBDatas AppConfigAux::getLocalCustomCBDatas() const {
 
 void AppConfigAux::setLocalCustomCBDatas(const CustomCBDatas& entries, const std::string& text) {
     const std::scoped_lock lock(storeMutex);
+    // Before the list that names them is forgotten, so that a picture is never left behind for ever.
+    CustomCBImageDownload::getInstance()->deleteImages(picturesDropped(getLocalCustomCBDatas(), entries));
     localCustomCBDatas = entries;
     randomCustomCBWeight();
     settings().save(kListKey, text);
@@ -90,9 +111,11 @@ void AppConfigAux::randomCustomCBWeight() const {
     std::vector<int> pool(localCustomCBDatas.size());
     std::iota(pool.begin(), pool.end(), 0);
     for (CustomCBData& entry : localCustomCBDatas) {
-        const auto drawn = pool.begin() + static_cast<std::ptrdiff_t>(drawForThisSecond() % pool.size());
-        entry.weight = *drawn;
-        pool.erase(drawn);
+        // The last weight takes the place of the one drawn, so a draw takes the same time however long the list.
+        int& drawn = pool[drawForThisSecond() % pool.size()];
+        entry.weight = drawn;
+        drawn = pool.back();
+        pool.pop_back();
     }
 }
 

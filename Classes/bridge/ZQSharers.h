@@ -8,6 +8,9 @@ class ZQSharers {
   public:
     ZQSharers() = delete;
 
+    /// The picture of the screen that the game shares, in the writable directory.
+    static constexpr const char* kScreenFileName = "screen.png";
+
     static bool isSupportNativeShare() { return true; }
     static void showNativeShareUI(const char* text, const char* path) { showNativeShareUIJNI(text, path); }
     static void shareByEmailWithFile(const char* path) { shareByEmailWithFileJNI(path); }

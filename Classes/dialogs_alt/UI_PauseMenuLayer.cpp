@@ -26,6 +26,6 @@ void UI_PauseMenuLayer::clickHomeCallback(Ref* /*sender*/) { alt_dialog::playCli
 
 void UI_PauseMenuLayer::clickShareCallback(Ref* /*sender*/) {
     alt_dialog::playClick();
-    PXUtilities::saveScreenToFile("screen.png", GameSharedService::getGameInstance()->shareScreenNodes,
+    PXUtilities::saveScreenToFile(ZQSharers::kScreenFileName, GameSharedService::getGameInstance()->shareScreenNodes,
                                   [](const std::string& path) { ZQSharers::showNativeShareUI("", path.c_str()); });
 }

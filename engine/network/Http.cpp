@@ -9,6 +9,8 @@
 #include <algorithm>
 #include <atomic>
 #include <list>
+#include <memory>
+#include <string_view>
 #include <thread>
 
 namespace engine {
@@ -18,14 +20,36 @@ constexpr long kConnectSeconds = 15;
 constexpr long kTransferSeconds = 60;
 constexpr long kMostRedirects = 5;
 constexpr long kMostConnections = 4;
+/// Handed to curl at once. The others wait their turn as an address and a callback.
+constexpr std::size_t kMostTransfers = 16;
 constexpr std::size_t kLargestBody = std::size_t{4} << 20U;
 constexpr const char* kProtocols = "http,https";
 
 struct Transfer {
     HttpResponse response;
-    std::function<void(const HttpResponse&)> done;
+    std::function<void(HttpResponse)> done;
     std::unique_ptr<CURL, void (*)(CURL*)> handle{nullptr, curl_easy_cleanup};
 };
+
+/// An http or https address with a host. Anything else curl would guess at: it takes "passwd" for
+/// "http://passwd/", and "http:///x" for "http://x/", and asks the name server about them.
+bool isWebAddress(const std::string& url) {
+    const auto authority = url.find("://");
+    if (authority == std::string::npos || authority + 3 >= url.size() || url[authority + 3] == '/') {
+        return false;
+    }
+    const std::unique_ptr<CURLU, void (*)(CURLU*)> parsed(curl_url(), curl_url_cleanup);
+    char* scheme = nullptr;
+    char* host = nullptr;
+    const bool parses = curl_url_set(parsed.get(), CURLUPART_URL, url.c_str(), 0) == CURLUE_OK &&
+                        curl_url_get(parsed.get(), CURLUPART_SCHEME, &scheme, 0) == CURLUE_OK &&
+                        curl_url_get(parsed.get(), CURLUPART_HOST, &host, 0) == CURLUE_OK;
+    const bool web =
+        parses && (std::string_view(scheme) == "http" || std::string_view(scheme) == "https") && *host != '\0';
+    curl_free(scheme);
+    curl_free(host);
+    return web;
+}
 
 std::size_t receive(const char* bytes, std::size_t size, std::size_t count, void* destination) {
     auto& body = *static_cast<std::string*>(destination);
@@ -81,9 +105,16 @@ class HttpClient {
     HttpClient(const HttpClient&) = delete;
     HttpClient& operator=(const HttpClient&) = delete;
 
-    HttpRequestId send(const std::string& url, std::function<void(const HttpResponse&)> done) {
+    HttpRequestId send(const std::string& url, std::function<void(HttpResponse)> done) {
         const std::scoped_lock lock(mutex_);
-        waiting_.push_back({.response = {.request = ++lastRequest_, .url = url}, .done = std::move(done)});
+        HttpResponse response{.request = ++lastRequest_, .url = url};
+        if (!isWebAddress(url)) {
+            response.error = "not an http or https address";
+            runOnMainThread(
+                [done = std::move(done), response = std::move(response)]() mutable { done(std::move(response)); });
+            return lastRequest_;
+        }
+        waiting_.push_back({.response = std::move(response), .done = std::move(done)});
         curl_multi_wakeup(multi_);
         return lastRequest_;
     }
@@ -95,10 +126,14 @@ class HttpClient {
             startWaiting();
             int count = 0;
             curl_multi_perform(multi_, &count);
+            bool finished = false;
             while (const CURLMsg* message = curl_multi_info_read(multi_, &count)) {
                 finish(message->easy_handle, message->data.result);
+                finished = true;
             }
-            curl_multi_poll(multi_, nullptr, 0, kLongestNapMilliseconds, nullptr);
+            if (!finished) { // Else there may be room for one that waits.
+                curl_multi_poll(multi_, nullptr, 0, kLongestNapMilliseconds, nullptr);
+            }
         }
     }
 
@@ -106,7 +141,9 @@ class HttpClient {
         std::list<Transfer> fresh;
         {
             const std::scoped_lock lock(mutex_);
-            fresh.swap(waiting_);
+            const auto room = static_cast<std::ptrdiff_t>(kMostTransfers - std::min(kMostTransfers, running_.size()));
+            fresh.splice(fresh.end(), waiting_, waiting_.begin(),
+                         std::next(waiting_.begin(), std::min(room, static_cast<std::ptrdiff_t>(waiting_.size()))));
         }
         for (Transfer& transfer : fresh) {
             configure(transfer);
@@ -123,7 +160,9 @@ class HttpClient {
         response.error = response.succeeded ? "" : curl_easy_strerror(result);
         curl_easy_getinfo(handle, CURLINFO_RESPONSE_CODE, &response.status);
         curl_multi_remove_handle(multi_, handle);
-        runOnMainThread([done = std::move(transfer->done), response = std::move(response)] { done(response); });
+        runOnMainThread([done = std::move(transfer->done), response = std::move(response)]() mutable {
+            done(std::move(response));
+        });
         running_.erase(transfer);
     }
 
@@ -140,7 +179,7 @@ Singleton<HttpClient> client;
 
 } // namespace
 
-HttpRequestId httpGet(const std::string& url, std::function<void(const HttpResponse&)> done) {
+HttpRequestId httpGet(const std::string& url, std::function<void(HttpResponse)> done) {
     return client.get()->send(url, std::move(done));
 }
 

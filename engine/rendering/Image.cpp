@@ -6,6 +6,7 @@
 #include <fstream>
 #include <memory>
 #include <mutex>
+#include <sstream>
 
 namespace engine {
 namespace {
@@ -48,31 +49,21 @@ Surface surfaceOver(std::vector<std::uint8_t>& pixels, PixelSize size) {
             SDL_FreeSurface};
 }
 
-void startDecoders() {
-    static std::once_flag once; // SDL_image would do this on first use, but not safely from several threads.
-    std::call_once(once, [] { IMG_Init(IMG_INIT_PNG | IMG_INIT_JPG); });
-}
-
-} // namespace
-
-std::optional<PixelSize> Image::measure(const std::string& path) {
+std::optional<Image::Header> readHeaderOf(std::istream& file) {
     constexpr int kPngSignature = 0x8950;
     constexpr int kJpegSignature = 0xFFD8;
-    std::ifstream file(path, std::ios::binary);
     const int signature = readBigEndian16(file);
-    PixelSize size;
+    Image::Header header{};
     if (signature == kPngSignature) {
-        size = measurePng(file);
+        header = {Image::Format::Png, measurePng(file)};
     } else if (signature == kJpegSignature) {
-        size = measureJpeg(file);
+        header = {Image::Format::Jpeg, measureJpeg(file)};
     }
-    const auto [shorter, longer] = std::minmax(size.width, size.height);
-    return shorter > 0 && longer <= kLargestSide ? std::optional(size) : std::nullopt;
+    const auto [shorter, longer] = std::minmax(header.size.width, header.size.height);
+    return shorter > 0 && longer <= kLargestSide ? std::optional(header) : std::nullopt;
 }
 
-std::optional<Image> Image::load(const std::string& path) {
-    startDecoders();
-    const Surface file(IMG_Load(path.c_str()), SDL_FreeSurface);
+std::optional<Image> fromSurface(const Surface& file) {
     if (!file) {
         return std::nullopt;
     }
@@ -87,6 +78,35 @@ std::optional<Image> Image::load(const std::string& path) {
         }
     }
     return image;
+}
+
+void startDecoders() {
+    static std::once_flag once; // SDL_image would do this on first use, but not safely from several threads.
+    std::call_once(once, [] { IMG_Init(IMG_INIT_PNG | IMG_INIT_JPG); });
+}
+
+} // namespace
+
+std::optional<PixelSize> Image::measure(const std::string& path) {
+    std::ifstream file(path, std::ios::binary);
+    const auto header = readHeaderOf(file);
+    return header ? std::optional(header->size) : std::nullopt;
+}
+
+std::optional<Image::Header> Image::readHeader(std::string_view bytes) {
+    std::istringstream file{std::string(bytes)};
+    return readHeaderOf(file);
+}
+
+std::optional<Image> Image::load(const std::string& path) {
+    startDecoders();
+    return fromSurface(Surface(IMG_Load(path.c_str()), SDL_FreeSurface));
+}
+
+std::optional<Image> Image::decode(std::string_view bytes) {
+    startDecoders();
+    return fromSurface(
+        Surface(IMG_Load_RW(SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size())), 1), SDL_FreeSurface));
 }
 
 void Image::releaseThread() { SDL_TLSCleanup(); }

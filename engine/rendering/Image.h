@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace engine {
@@ -19,10 +20,20 @@ struct Image {
     PixelSize size;
     std::vector<std::uint8_t> pixels;
 
+    enum class Format { Png, Jpeg };
+    struct Header {
+        Format format;
+        PixelSize size;
+    };
+
     /// Reads just enough of a PNG or JPEG file to know its size.
     static std::optional<PixelSize> measure(const std::string& path);
-    /// Safe from any thread.
+    /// The same, of a file in memory.
+    static std::optional<Header> readHeader(std::string_view bytes);
+    /// Safe from any thread, as is `decode`.
     static std::optional<Image> load(const std::string& path);
+    /// A PNG or JPEG file in memory.
+    static std::optional<Image> decode(std::string_view bytes);
     /// Frees what the decoders keep for the calling thread, such as the text of their last error. A thread of
     /// its own that has loaded pictures calls this before it ends; the thread that draws never does.
     static void releaseThread();

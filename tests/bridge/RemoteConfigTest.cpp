@@ -1,22 +1,70 @@
+#include "base/Background.h"
 #include "bridge/AppConfig.h"
 #include "bridge/CustomCBImageDownload.h"
+#include "rendering/Image.h"
 #include "storage/Files.h"
+#include "storage/Settings.h"
 #include "support/GameTest.h"
 
 #include <httplib.h>
+#include <netinet/in.h>
+#include <poll.h>
+#include <sys/socket.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
+#include <condition_variable>
+#include <fstream>
 #include <future>
 
 using namespace engine;
 using testing::Contains;
+using testing::ElementsAre;
 using testing::UnorderedElementsAre;
 
 namespace {
+
+namespace fs = std::filesystem;
 
 const std::string kVersionPath = "/plimbark/projconfig/test/android/config/1.0.ver.json";
 const std::string kConfigPath = "/plimbark/projconfig/test/android/config/1.0.json";
 
 std::string listPath(const std::string& version) { return "/plimbark/ccbconfig/configqv/android/" + version + ".json"; }
+
+std::string readFile(const std::string& path) {
+    std::ifstream file(path, std::ios::binary);
+    return {std::istreambuf_iterator<char>(file), {}};
+}
+
+/// A PNG file of that size, of pixels that do not compress to nothing.
+std::string png(PixelSize size = {4, 4}) {
+    Image image{size, std::vector<std::uint8_t>(std::size_t{4} * size.width * size.height)};
+    for (std::size_t at = 0; at < image.pixels.size(); ++at) {
+        image.pixels[at] = at % 4 == 3 ? 255 : static_cast<std::uint8_t>(at * 37 % 251);
+    }
+    const TempDirectory folder;
+    image.savePng(folder / "picture.png");
+    return readFile(folder / "picture.png");
+}
+
+std::string join(const std::vector<std::string>& entries) {
+    std::string list;
+    for (const std::string& each : entries) {
+        list += (list.empty() ? "" : ",") + each;
+    }
+    return list;
+}
+
+/// The names of the pictures in a folder.
+std::set<std::string> picturesIn(const std::string& folder) {
+    std::set<std::string> names;
+    for (const auto& each : fs::directory_iterator(folder)) {
+        if (const std::string name = each.path().filename(); name.ends_with(".png") || name.ends_with(".jpg")) {
+            names.insert(name);
+        }
+    }
+    return names;
+}
 
 /// The game, with a real server on loopback that has only the files a test gives it.
 class RemoteConfig : public GameTest {
@@ -26,7 +74,8 @@ class RemoteConfig : public GameTest {
             if (request.path == "/never") {
                 released_.get_future().wait();
             }
-            const std::scoped_lock lock(mutex_);
+            std::unique_lock lock(mutex_);
+            heldBack_.wait(lock, [&] { return !held_.contains(request.target); });
             requests_.push_back(request.target);
             if (const auto file = files_.find(request.target); file == files_.end()) {
                 response.status = 404;
@@ -45,6 +94,11 @@ class RemoteConfig : public GameTest {
     }
     ~RemoteConfig() override {
         released_.set_value();
+        {
+            const std::scoped_lock lock(mutex_);
+            held_.clear();
+        }
+        heldBack_.notify_all();
         server_.stop();
         thread_.join();
     }
@@ -52,6 +106,18 @@ class RemoteConfig : public GameTest {
     void serve(const std::string& path, const std::string& content) {
         const std::scoped_lock lock(mutex_);
         files_[path] = content;
+    }
+    /// The reply to a request for `path` waits until it is released.
+    void hold(const std::string& path) {
+        const std::scoped_lock lock(mutex_);
+        held_.insert(path);
+    }
+    void release(const std::string& path) {
+        {
+            const std::scoped_lock lock(mutex_);
+            held_.erase(path);
+        }
+        heldBack_.notify_all();
     }
     std::vector<std::string> takeRequests() {
         const std::scoped_lock lock(mutex_);
@@ -68,11 +134,23 @@ class RemoteConfig : public GameTest {
             main_thread::runQueued();
         }
     }
+    /// And for what they handed to the background.
     void awaitReplies(std::ptrdiff_t count) {
         await([&] {
             count -= std::ranges::count_if(takeLog(), [](const auto& line) { return line.starts_with("HTTP Status"); });
             return count <= 0;
         });
+        awaitBackground();
+    }
+    static void awaitBackground() {
+        const auto done = std::make_shared<std::atomic<bool>>(false);
+        runInBackground([done] { *done = true; });
+        await([&] { return done->load(); });
+    }
+    /// Until every picture that was asked for is stored, or has been refused.
+    static void awaitPictures() {
+        awaitBackground();
+        await([] { return CustomCBImageDownload::getInstance()->awaitedPictures() == 0; });
     }
     static HttpResponse fetch(const std::string& url) {
         std::optional<HttpResponse> reply;
@@ -91,6 +169,8 @@ class RemoteConfig : public GameTest {
     std::thread thread_;
     std::promise<void> released_;
     std::mutex mutex_;
+    std::condition_variable heldBack_;
+    std::set<std::string> held_;
     std::map<std::string, std::string> files_;
     std::vector<std::string> requests_;
 };
@@ -100,7 +180,7 @@ TEST_F(RemoteConfig, FetchesVersionConfigurationListAndPictureAndKeepsThemForWhe
     serve(kConfigPath,
           R"({"ads":{"stickee":true,"friendGameRate":1,"HBannerShowTime":3.5,"moreGame":1,"ccbVersion":"../a b"}})");
     serve(listPath("..%2Fa%20b"), "[5," + entry(12, "ad.png") + "]");
-    serve("/ad.png", "picture");
+    serve("/ad.png", png());
     launch();
     EXPECT_FALSE(config().getIsStickee()) << "the bundled file, until a reply is in";
     EXPECT_EQ(config().getCustomCBData().id, -1);
@@ -121,7 +201,7 @@ TEST_F(RemoteConfig, FetchesVersionConfigurationListAndPictureAndKeepsThemForWhe
     EXPECT_EQ(std::tuple(config().getIsStickee(), config().getFriendGameRate(), config().getHBannerShowTime(),
                          config().getIsMoreGame()),
               std::tuple(true, 1.0F, 2.0F, false));
-    EXPECT_EQ(files().read(config().getCustomCBData().getLocalImagePath()), "picture");
+    EXPECT_EQ(files().read(config().getCustomCBData().getLocalImagePath()), png());
 }
 
 TEST_F(RemoteConfig, TriesThreeTimesAndThenOnlyOnAReturnAfterNinetySeconds) {
@@ -187,7 +267,7 @@ TEST_F(RemoteConfig, AnEmptyListWithdrawsTheStoredOne) {
 TEST_F(RemoteConfig, EntriesTakeTurnsAndOnlyThoseWithAPictureAndWithoutTheirApp) {
     serve(listPath("1.0.0"), "[" + entry(1, "a.png") + "," + entry(2, "a.png") + "," + entry(3, "a.png") + "," +
                                  entry(4, "a.png") + "," + entry(5, "gone.png") + "," + entry(6, "settings.db") + "]");
-    serve("/a.png", "picture");
+    serve("/a.png", png());
     launch();
     CustomCBData::setInstalledChecker([](const CustomCBData& each) { return each.bundleId == "app4"; });
     await([] { return config().getCustomCBData().id != -1; });
@@ -213,10 +293,197 @@ TEST_F(RemoteConfig, ARequestThatIsNeverAnsweredHoldsUpNeitherTicksNorShutdown) 
     awaitReplies(2);
 }
 
+TEST_F(RemoteConfig, TheApplicationsVersionIsOneSegmentOfTheAddresses) {
+    const std::string folder = "/plimbark/projconfig/test/android/config/";
+    serve(kVersionPath, R"({"ver":"1"})");
+    launch();
+    awaitReplies(3);
+    for (const auto& [version, segment] : std::vector<std::pair<std::string, std::string>>{
+             {"2.1 beta", "2.1%20beta"}, {"2.1/../../x", "2.1%2F..%2F..%2Fx"}}) {
+        serve(folder + segment + ".ver.json", R"({"ver":")" + segment + R"("})");
+        serve(folder + segment + ".json", R"({"ads":{}})");
+        play(91);
+        config().doGetConfig(version);
+        await([&] { return AppConfigAux::getInstance()->getLocalAppConfigVersion() == segment; });
+    }
+}
+
+TEST_F(RemoteConfig, AListForAConfigurationThatHasMovedOnIsDropped) {
+    const std::string oldList = "[" + entry(1, "a.png") + "]";
+    const std::string newList = "[" + entry(2, "a.png") + "]";
+    serve(kVersionPath, R"({"ver":"7"})");
+    serve(kConfigPath, R"({"ads":{"ccbVersion":"2.0"}})");
+    serve(listPath("1.0.0"), oldList);
+    serve(listPath("2.0"), newList);
+    hold(listPath("1.0.0"));
+    launch();
+    awaitReplies(3);
+    release(listPath("1.0.0"));
+    awaitReplies(1);
+    EXPECT_EQ(settings().getString("kCustomCBCache"), newList);
+    std::vector<int> ids;
+    for (const CustomCBData& each : AppConfigAux::getInstance()->getLocalCustomCBDatas()) {
+        ids.push_back(each.id);
+    }
+    EXPECT_THAT(ids, ElementsAre(2));
+}
+
+TEST_F(RemoteConfig, OnlyWholePicturesOfASaneSizeAreKept) {
+    const std::string picture = png({64, 64});
+    std::string giant = picture;
+    giant.replace(16, 8, std::string("\0\0\xFF\xFF\0\0\xFF\xFF", 8)); // The header's width and height.
+    std::ofstream(data / "screen.png") << "the child's";
+    launch(); // So that the assets can be read.
+    const std::string photo = *files().read("dimian@3x.jpg");
+    const std::vector<std::tuple<std::string, std::string, bool>> pictures{
+        {"page.png", "<!DOCTYPE html><html><body>Moved</body></html>", false},
+        {"tool.png",
+         std::string("\x7F"
+                     "ELF\x02\x01\x01\0",
+                     8) +
+             std::string(4000, '\0'),
+         false},
+        {"giant.png", giant, false},
+        {"wide.png", png({CustomCBImageDownload::kLargestSide + 1, 1}), false},
+        {"cut.png", picture.substr(0, picture.size() * 2 / 3), false},
+        {"photo.png", photo, false},
+        {"screen.png", picture, false},
+        {"photo.jpg", photo, true},
+        {"icon.png", picture, true},
+    };
+    std::vector<std::string> entries;
+    for (const auto& [name, body, kept] : pictures) {
+        serve("/" + name, body);
+        entries.push_back(entry(static_cast<int>(entries.size()) + 1, name));
+    }
+    serve(listPath("1.0.0"), "[" + join(entries) + "]");
+    launch();
+    awaitReplies(2);
+    awaitPictures();
+    for (const auto& [name, body, kept] : pictures) {
+        EXPECT_TRUE(readFile(data / name) == (kept ? body : name == "screen.png" ? "the child's" : "")) << name;
+    }
+    std::set<std::string> offered;
+    for (const CustomCBData& each : AppConfigAux::getInstance()->getLocalCustomCBDatas()) {
+        if (each.isAvailable()) {
+            offered.insert(each.imageURL.substr(each.imageURL.rfind('/') + 1));
+        }
+    }
+    EXPECT_THAT(offered, UnorderedElementsAre("photo.jpg", "icon.png"));
+}
+
+TEST_F(RemoteConfig, PicturesAreKeptOnlyAsFarAsTheFolderHoldsAndOnlyWhileListed) {
+    const std::size_t most = CustomCBImageDownload::kMostPictures;
+    std::vector<std::string> entries;
+    for (std::size_t id = 1; id <= 3 * most; ++id) {
+        entries.push_back(entry(static_cast<int>(id), format("%zu.png", id)));
+        serve(format("/%zu.png", id), png());
+    }
+    serve(listPath("1.0.0"), "[" + join(entries) + "]");
+    for (int start = 0; start < 2; ++start) {
+        launch();
+        awaitReplies(2);
+        awaitPictures();
+        EXPECT_EQ(picturesIn(data.path()).size(), most) << "start " << start;
+    }
+
+    serve(listPath("1.0.0"), "[" + entry(1, "1.png") + "," + entry(2, "new.png") + "]");
+    serve("/new.png", png());
+    launch();
+    awaitReplies(2);
+    awaitPictures();
+    EXPECT_THAT(picturesIn(data.path()), UnorderedElementsAre("1.png", "new.png"));
+}
+
+/// Listens where the name server is asked, and counts the questions.
+class NameServer {
+  public:
+    NameServer() : socket_(::socket(AF_INET, SOCK_DGRAM, 0)) {
+        sockaddr_in address{};
+        address.sin_family = AF_INET;
+        address.sin_port = htons(53);
+        address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+        if (bind(socket_, reinterpret_cast<const sockaddr*>(&address), sizeof address) != 0) {
+            throw std::runtime_error("cannot listen where the name server is asked");
+        }
+        thread_ = std::jthread([this](const std::stop_token& stop) {
+            while (!stop.stop_requested()) {
+                pollfd ready{.fd = socket_, .events = POLLIN, .revents = 0};
+                std::array<char, 512> question{};
+                if (poll(&ready, 1, 20) > 0 && recv(socket_, question.data(), question.size(), 0) > 0) {
+                    ++questions_;
+                }
+            }
+        });
+    }
+    ~NameServer() {
+        thread_ = {};
+        close(socket_);
+    }
+    NameServer(const NameServer&) = delete;
+    NameServer& operator=(const NameServer&) = delete;
+
+    int questions() const { return questions_; }
+
+  private:
+    int socket_;
+    std::atomic<int> questions_ = 0;
+    std::jthread thread_;
+};
+
+constexpr const char* kIsolated = "STORK_TEST_ISOLATED";
+
+/// Runs the current test again where nothing can leave the machine: in a network namespace of its own, with only
+/// loopback, whose name server is on loopback (see NameServer). Answers its exit status, or nothing where no such
+/// namespace can be made.
+std::optional<int> runIsolated() {
+    const char* unshare = "unshare --net --mount --map-root-user";
+    if (std::system(format("%s true 2>/dev/null", unshare).c_str()) != 0) {
+        return std::nullopt;
+    }
+    const TempDirectory folder;
+    std::ofstream(folder / "resolv.conf") << "nameserver 127.0.0.1\noptions timeout:1 attempts:1\n";
+    const testing::TestInfo& test = *testing::UnitTest::GetInstance()->current_test_info();
+    const std::string command =
+        format("%s=1 %s sh -c 'ip link set lo up && mount --bind %s /etc/resolv.conf && exec %s --gtest_filter=%s.%s'",
+               kIsolated, unshare, (folder / "resolv.conf").c_str(), fs::read_symlink("/proc/self/exe").c_str(),
+               test.test_suite_name(), test.name());
+    const int status = std::system(command.c_str());
+    return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+}
+
+TEST_F(RemoteConfig, OnlyHttpAndHttpsAddressesWithAHostAreFetched) {
+    if (std::getenv(kIsolated) == nullptr) {
+        const auto status = runIsolated();
+        if (!status) {
+            GTEST_SKIP() << "No network namespace can be made here, and this test could ask the name server";
+        }
+        EXPECT_EQ(*status, 0);
+        return;
+    }
+    const NameServer names;
+    const std::string host = options.configOrigin.substr(std::string("http://").size());
+    std::vector<std::string> entries;
+    for (const std::string& address : {std::string("passwd/a.png"), host + "/b.png", "//" + host + "/c.png",
+                                       "ftp://" + host + "/d.png", std::string("http:///e.png")}) {
+        serve(address.substr(address.rfind('/')), png());
+        entries.push_back(format(R"({"id":%zu,"imageURL":"%s"})", entries.size() + 1, address.c_str()));
+    }
+    serve(listPath("1.0.0"), "[" + join(entries) + "]");
+    launch();
+    awaitReplies(2);
+    awaitPictures();
+    EXPECT_FALSE(fetch("passwd").succeeded);
+    EXPECT_THAT(takeRequests(), UnorderedElementsAre(kVersionPath, listPath("1.0.0")));
+    EXPECT_EQ(names.questions(), 0);
+}
+
 TEST(PictureName, IsRefusedWhenItCouldReachAnythingElse) {
     EXPECT_EQ(CustomCBImageDownload::getImageNameOfUrl("http://host/a/b.png"), "b.png");
     EXPECT_EQ(CustomCBImageDownload::getImageNameOfUrl("b.png"), "b.png");
-    for (const std::string name : {"", ".", "..", "a\\b", "a\nb", "settings.db", "Settings.DB-wal", ".download"}) {
+    EXPECT_EQ(CustomCBImageDownload::getImageNameOfUrl("http://host/a/B.JPEG"), "B.JPEG");
+    for (const std::string name : {"", ".", "..", "a\\b", "a\nb", "settings.db", "Settings.DB-wal", ".download",
+                                   "screen.png", "Screen.PNG", "passwd", "page.html", "a.png.exe"}) {
         EXPECT_EQ(CustomCBImageDownload::getImageNameOfUrl("http://host/" + name), "") << name;
     }
 }

@@ -1,0 +1,13 @@
+#pragma once
+
+#include <functional>
+
+namespace engine {
+
+/// Runs `work` on a worker thread, one piece after another in the order of asking: for what would hold up a tick,
+/// such as reading a large document. Work hands its results back with `runOnMainThread`.
+///
+/// At shutdown the piece that is running is waited for, and the rest are dropped. Safe from any thread.
+void runInBackground(std::function<void()> work);
+
+} // namespace engine
