@@ -1,11 +1,14 @@
 """Measures the real program through its driver, as ratios to the floor (see Floor.cpp). Run by bench/run."""
 
 import argparse
+import io
 import json
 import re
 import subprocess
 import tempfile
+import threading
 import time
+from http.server import BaseHTTPRequestHandler, ThreadingHTTPServer
 from pathlib import Path
 from statistics import median
 
@@ -22,10 +25,10 @@ def memory(process, field):
 
 
 class Game:
-    def __init__(self, build):
+    def __init__(self, build, *arguments):
         self.data = tempfile.TemporaryDirectory()
         self.process = subprocess.Popen(
-            [build / "stork", "--drive", "--seed", "1", "--data", self.data.name],
+            [build / "stork", "--drive", "--seed", "1", "--data", self.data.name, *arguments],
             stdin=subprocess.PIPE, stdout=subprocess.PIPE, stderr=subprocess.DEVNULL, text=True,
         )
 
@@ -123,6 +126,111 @@ def growth(build):
         return sizes[99] - sizes[9]  # Both are visits to the first room.
 
 
+class PromotionServer(ThreadingHTTPServer):
+    """A configuration server on loopback whose cross-promotion list is as long as the game's reply cap allows: each
+    entry with a picture of its own. It answers nothing else, so the game keeps its bundled configuration."""
+
+    LIST_PATH = "/plimbark/ccbconfig/configqv/android/1.0.0.json"
+    REPLY_CAP = 4 << 20
+
+    def __init__(self, entries):
+        super().__init__(("127.0.0.1", 0), PromotionServer.Handler)
+        self.daemon_threads = True
+        self.origin = f"http://127.0.0.1:{self.server_address[1]}"
+        picture = io.BytesIO()
+        Image.new("RGBA", (64, 64), (240, 120, 160, 255)).save(picture, "PNG")
+        self.picture = picture.getvalue()
+        # No id, so that the entries fit: they are never offered, but are taken in and their pictures fetched.
+        self.list = ("[" + ",".join(f'{{"imageURL":"http://127.1:{self.server_address[1]}/{number:x}.png"}}'
+                                    for number in range(entries)) + "]").encode()
+        assert len(self.list) < PromotionServer.REPLY_CAP, len(self.list)
+        self.lock = threading.Lock()
+        self.pictures = self.in_flight = self.most_in_flight = 0
+        self.list_sent = False
+        self.last_request = time.perf_counter()
+
+    def __enter__(self):
+        threading.Thread(target=self.serve_forever, daemon=True).start()
+        return self
+
+    def __exit__(self, *_):
+        self.shutdown()
+        self.server_close()
+
+    class Handler(BaseHTTPRequestHandler):
+        def log_message(self, *_):
+            pass
+
+        def do_GET(self):
+            server = self.server
+            is_picture = self.path.endswith(".png")
+            with server.lock:
+                server.last_request = time.perf_counter()
+                server.in_flight += is_picture
+                server.most_in_flight = max(server.most_in_flight, server.in_flight)
+            try:
+                body = server.list if self.path == PromotionServer.LIST_PATH else server.picture if is_picture else None
+                self.send_response(404 if body is None else 200)
+                self.send_header("Content-Length", str(len(body or b"")))
+                self.end_headers()
+                self.wfile.write(body or b"")
+            except OSError:
+                pass  # The game went away.
+            finally:
+                with server.lock:
+                    server.in_flight -= is_picture
+                    server.pictures += is_picture
+                    server.list_sent |= self.path == PromotionServer.LIST_PATH
+
+
+def main_thread_time(process):
+    """The seconds that the process's main thread has spent on a processor: unlike the time on the clock, it does
+    not count the waits of a busy machine."""
+    return int(Path(f"/proc/{process.pid}/task/{process.pid}/schedstat").read_text().split()[0]) / 1e9
+
+
+def promotion_list(build, entries=95_000, most_seconds=30):
+    """Launches the game against a server with a very long cross-promotion list, and ticks it at 60 a second while it
+    takes the list in and fetches what it wants, until the server has been quiet for two seconds. Answers the
+    milliseconds of main-thread work of the longest tick, the peak memory in MiB, the milliseconds from closing the game's input to its
+    end, the data folder's size in MiB and file count, and the pictures fetched, in all and at most at once."""
+    with PromotionServer(entries) as server:
+        game = Game(build, "--config-origin", server.origin)
+        game.ask("step 1")  # Past the launch.
+        longest, start = 0, time.perf_counter()
+        while time.perf_counter() - start < most_seconds:
+            if server.list_sent and time.perf_counter() - server.last_request > 2:
+                break
+            before = main_thread_time(game.process)
+            game.ask("step 1")
+            longest = max(longest, main_thread_time(game.process) - before)
+            time.sleep(1 / 60)
+        peak = memory(game.process, "VmHWM")
+        data = [path.stat().st_size for path in Path(game.data.name).iterdir() if path.is_file()]
+        before = time.perf_counter()
+        game.process.stdin.close()
+        game.process.wait()
+        quitting = time.perf_counter() - before
+        game.data.cleanup()
+        return {"tick": 1000 * longest, "peak": peak, "quit": 1000 * quitting, "data": sum(data) / 2**20,
+                "files": len(data), "fetched": server.pictures, "at_once": server.most_in_flight}
+
+
+def report_promotion_list(build, floor_frame):
+    figures = promotion_list(build)
+    print(f"\nA cross-promotion list of 95,000 entries, each with its own picture, from a server on loopback:")
+    print(f"{'':58}{'measured':>10}{'at most':>10}")
+    for measure, value, limit in [
+        ("longest tick's work while it is taken in, in floor frames", figures["tick"] / floor_frame, 1),
+        ("peak memory, in MiB", figures["peak"], 300),
+        ("from closing the game's input to its end, in ms", figures["quit"], 1000),
+        ("data folder, in MiB", figures["data"], 64),
+    ]:
+        print(f"{measure:58}{value:10.3f}{limit:10.3f}{'' if value <= limit else '  over'}")
+    print(f"({figures['files']} files in the data folder; {figures['fetched']} pictures fetched, "
+          f"at most {figures['at_once']} at once)")
+
+
 def main():
     parser = argparse.ArgumentParser(description=__doc__)
     parser.add_argument("build", type=Path)
@@ -156,6 +264,7 @@ def main():
         ("growth from the 10th to the 100th visit, in MiB", growth(build), 1),
     ]:
         print(f"{measure:58}{value:10.3f}{limit:10.3f}{'' if value <= limit else '  over'}")
+    report_promotion_list(build, floor_frame)
 
 
 if __name__ == "__main__":
