@@ -1,6 +1,7 @@
 #include "app/Runtime.h"
 
 #include "audio/Audio.h"
+#include "base/Background.h"
 #include "base/Entropy.h"
 #include "base/MainThread.h"
 #include "base/Scheduler.h"
@@ -80,6 +81,7 @@ Runtime::Runtime(const RuntimeOptions& options, std::unique_ptr<View> view)
 
 Runtime::~Runtime() {
     setRunning(false);
+    background::stop(); // Its work may use anything below.
     // The game goes first, while the services that its destructors may use are still there.
     director().clear();
     application_.reset();

@@ -1,9 +1,9 @@
 #include "base/Background.h"
 
-#include "base/Singleton.h"
-
 #include <condition_variable>
 #include <deque>
+#include <memory>
+#include <mutex>
 #include <thread>
 
 namespace engine {
@@ -48,10 +48,33 @@ class Worker {
     std::jthread thread_; // Last, so that it stops before what it uses is gone.
 };
 
-Singleton<Worker> worker;
+std::mutex workerMutex;
+std::unique_ptr<Worker> worker;
+bool stopping = false;
 
 } // namespace
 
-void runInBackground(std::function<void()> work) { worker.get()->add(std::move(work)); }
+void runInBackground(std::function<void()> work) {
+    const std::scoped_lock lock(workerMutex);
+    if (stopping) {
+        return;
+    }
+    if (!worker) {
+        worker = std::make_unique<Worker>();
+    }
+    worker->add(std::move(work));
+}
+
+void background::stop() {
+    std::unique_ptr<Worker> stopped;
+    {
+        const std::scoped_lock lock(workerMutex);
+        stopped = std::move(worker);
+        stopping = true;
+    }
+    stopped.reset(); // Outside the lock, since the piece that is running may ask for more, which is dropped.
+    const std::scoped_lock lock(workerMutex);
+    stopping = false;
+}
 
 } // namespace engine

@@ -395,6 +395,18 @@ TEST_F(RemoteConfig, PicturesAreKeptOnlyAsFarAsTheFolderHoldsAndOnlyWhileListed)
     EXPECT_THAT(picturesIn(data.path()), UnorderedElementsAre("1.png", "new.png"));
 }
 
+TEST_F(RemoteConfig, AShutdownWaitsForThePictureBeingChecked) {
+    const TempDirectory folder;
+    Image{{2048, 2048}, std::vector<std::uint8_t>(std::size_t{4} * 2048 * 2048, 255)}.savePng(folder / "big.png");
+    serve("/big.png", readFile(folder / "big.png")); // Small, and slow to decode.
+    serve(listPath("1.0.0"), "[" + entry(1, "big.png") + "]");
+    launch();
+    awaitReplies(2);
+    await([this] { return std::ranges::count(takeRequests(), "/big.png") == 1; });
+    fetch(options.configOrigin + "/last"); // The picture's reply is in by the time this one is.
+    launch();
+}
+
 /// Listens where the name server is asked, and counts the questions.
 class NameServer {
   public:
