@@ -70,13 +70,10 @@ void KP_CoinsNotEnoughDialog::clickClose(Ref* /*sender*/) {
 
 void KP_CoinsNotEnoughDialog::clickUnlock(Ref* sender) {
     clickClose(sender);
-    const auto unlock = [this] {
-        if (delegate) {
-            delegate->onToolPurchaseSucceeded(toolId);
-        }
-    };
-    if (!coins::spend(price, unlock)) {
+    if (coins::balance() < price) {
         showShortage(price, kShortageZ);
+    } else if (delegate) { // With no one to hand the tool to, nothing is taken.
+        coins::spend(price, [this] { delegate->onToolPurchaseSucceeded(toolId); });
     }
 }
 

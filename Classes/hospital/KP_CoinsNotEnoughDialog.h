@@ -14,6 +14,7 @@ class KP_ToolPurchaseDelegate {
 };
 
 /// Sells a locked tool or, in its not-enough mode, says that the coins are too few and points to the mini-games.
+/// Without a delegate to hand the tool to, nothing is charged.
 class KP_CoinsNotEnoughDialog final : public engine::Layer {
   public:
     static KP_CoinsNotEnoughDialog* create(bool notEnough, int price, const std::string& toolPicture, int toolId) {

@@ -138,6 +138,15 @@ TEST_P(Dialogs, PurchasesUseTheBalanceAtTheTap) {
     EXPECT_EQ(level(), 2);
 }
 
+TEST_P(Dialogs, ToolWithNoOneToHandItToCostsNothing) {
+    settings().save(setting::kCoins, 150);
+    showOnTop(KP_CoinsNotEnoughDialog::create(false, 100, "uk_tuiret.png", 7), 20);
+    play(0.4F);
+    tap("unlock1.png");
+    EXPECT_FALSE(find<KP_CoinsNotEnoughDialog>());
+    EXPECT_EQ(coins::balance(), 150);
+}
+
 TEST_P(Dialogs, ToolThatIsTooDearLeadsToTheGames) {
     offerTool(99);
     snap("tool-offer");
