@@ -10,7 +10,7 @@ play_packages=(
     python3 python3-numpy python3-pil librsvg2-bin lame
     fontconfig fonts-cherrybomb fonts-quicksand fonts-wqy-microhei
 )
-test_packages=(clang-format libgtest-dev libgmock-dev libcpp-httplib-dev default-jdk-headless xvfb xdotool strace)
+test_packages=(clang-format clang-tidy libgtest-dev libgmock-dev libcpp-httplib-dev default-jdk-headless xvfb xdotool strace)
 
 # Installs those of the named Debian packages that are missing.
 install_packages() {

@@ -17,8 +17,6 @@ class EngineTest : public testing::Test {
 
     EngineTest();
     ~EngineTest() override;
-    EngineTest(const EngineTest&) = delete;
-    EngineTest& operator=(const EngineTest&) = delete;
 
     void SetUp() override;
     void TearDown() override;
