@@ -1,5 +1,7 @@
 #include "support/GameTest.h"
 
+#include "engine/support/Fingers.h"
+
 #include <set>
 
 using namespace engine;
@@ -57,13 +59,7 @@ Node* GameTest::the(const std::string& picture) {
     return node ? node : throw std::runtime_error(picture + " is not shown. " + describeScreen());
 }
 
-void GameTest::down(Vec2 point, int finger) {
-    Runtime& game = driver().runtime();
-    if (!Rect{Vec2{}, windowSize()}.contains(point)) {
-        throw std::runtime_error(format("(%g, %g) is outside the window", point.x, point.y));
-    }
-    game.touchDown(finger, point);
-}
+void GameTest::down(Vec2 point, int finger) { fingers::down(driver().runtime(), point, finger); }
 
 void GameTest::tap(Vec2 point) {
     down(point);
@@ -72,12 +68,7 @@ void GameTest::tap(Vec2 point) {
 }
 
 void GameTest::drag(Vec2 from, Vec2 to, int ticks) {
-    down(from);
-    for (int tick = 1; tick <= ticks; ++tick) {
-        move(from + (to - from) * (static_cast<float>(tick) / static_cast<float>(ticks)));
-        step();
-    }
-    up(to);
+    fingers::drag(driver().runtime(), from, to, ticks, [this] { step(); });
 }
 
 void GameTest::snap(const std::string& name) {

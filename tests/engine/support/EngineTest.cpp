@@ -1,5 +1,6 @@
 #include "engine/support/EngineTest.h"
 
+#include "engine/support/Fingers.h"
 #include "rendering/Renderer.h"
 
 #include <SDL.h>
@@ -133,12 +134,7 @@ Image EngineTest::frame() {
     return runtime().renderer()->readWindow();
 }
 
-void EngineTest::down(Vec2 point, int finger) {
-    if (!Rect{Vec2{}, windowSize()}.contains(point)) {
-        throw std::runtime_error(format("(%g, %g) is outside the window", point.x, point.y));
-    }
-    runtime().touchDown(finger, point);
-}
+void EngineTest::down(Vec2 point, int finger) { fingers::down(runtime(), point, finger); }
 
 void EngineTest::tap(Vec2 point) {
     down(point);
@@ -147,12 +143,7 @@ void EngineTest::tap(Vec2 point) {
 }
 
 void EngineTest::drag(Vec2 from, Vec2 to, int ticks) {
-    down(from);
-    for (int tick = 1; tick <= ticks; ++tick) {
-        move(from + (to - from) * (static_cast<float>(tick) / static_cast<float>(ticks)));
-        step();
-    }
-    up(to);
+    fingers::drag(runtime(), from, to, ticks, [this] { step(); });
 }
 
 EngineTest::Entries EngineTest::takeProblems() {
