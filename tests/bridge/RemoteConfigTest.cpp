@@ -304,7 +304,7 @@ TEST_F(RemoteConfig, TheApplicationsVersionIsOneSegmentOfTheAddresses) {
         serve(folder + segment + ".json", R"({"ads":{}})");
         play(91);
         config().doGetConfig(version);
-        await([&] { return AppConfigAux::getInstance()->getLocalAppConfigVersion() == segment; });
+        await([&expected = segment] { return AppConfigAux::getInstance()->getLocalAppConfigVersion() == expected; });
     }
 }
 
