@@ -218,7 +218,7 @@ def promotion_list(build, entries=95_000, most_seconds=30):
 
 def report_promotion_list(build, floor_frame):
     figures = promotion_list(build)
-    print(f"\nA cross-promotion list of 95,000 entries, each with its own picture, from a server on loopback:")
+    print("\nA cross-promotion list of 95,000 entries, each with its own picture, from a server on loopback:")
     print(f"{'':58}{'measured':>10}{'at most':>10}")
     for measure, value, limit in [
         ("longest tick's work while it is taken in, in floor frames", figures["tick"] / floor_frame, 1),
@@ -227,8 +227,8 @@ def report_promotion_list(build, floor_frame):
         ("data folder, in MiB", figures["data"], 64),
     ]:
         print(f"{measure:58}{value:10.3f}{limit:10.3f}{'' if value <= limit else '  over'}")
-    print(f"({figures['files']} files in the data folder; {figures['fetched']} pictures fetched, "
-          f"at most {figures['at_once']} at once)")
+    print(f"(the longest tick's work {figures['tick']:.2f} ms; {figures['files']} files in the data folder; "
+          f"{figures['fetched']} pictures fetched, at most {figures['at_once']} at once)")
 
 
 def main():
