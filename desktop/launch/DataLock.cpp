@@ -23,8 +23,7 @@ DataLock::DataLock(const std::string& directory) {
         file_ = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
     }
     if (file_ >= 0 && ::flock(file_, LOCK_EX | LOCK_NB) != 0 && errno == EWOULDBLOCK) {
-        ::close(file_);
-        file_ = -1;
+        ::close(file_); // A constructor that throws has no destructor to do it.
         throw std::runtime_error("another copy of the game is already playing from " + directory);
     }
 }

@@ -45,7 +45,7 @@ class Settings {
     void save(const std::string& key, Value value);
 
     /// Runs `writes` and commits all that they set in one go, however often they flush: after a kill the store holds
-    /// either all of it or none of it. Flushes from other threads wait for it too. May be nested.
+    /// either all of it or none of it. What another thread flushes meanwhile is committed with it. May be nested.
     void together(const std::function<void()>& writes);
 
     /// Called after each commit that has reached the disk, on the thread that flushed, while no other can.
