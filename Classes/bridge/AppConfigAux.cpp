@@ -3,6 +3,7 @@
 #include "base/Background.h"
 #include "base/Entropy.h"
 #include "base/Log.h"
+#include "base/MainThread.h"
 
 using namespace engine;
 
@@ -74,7 +75,8 @@ void AppConfigAux::fetchConfigIfNew(const std::string& remoteVersion) {
     requestWebAppConfig([this, remoteVersion](const AppConfigData& data, const std::string& text) {
         setLocalAppConfigVersion(remoteVersion);
         setLocalAppConfigData(data, text);
-        requestWebCustomCBConfig(data.ccbVersion, Pictures::Leave);
+        runOnMainThread(
+            [this, listVersion = data.ccbVersion] { requestWebCustomCBConfig(listVersion, Pictures::Leave); });
     });
 }
 
@@ -92,15 +94,13 @@ void AppConfigAux::requestWebCustomCBConfig(const std::string& listVersion, Pict
     const auto request =
         httpGet(getCustomCBConfigURL(listVersion), handler(this, &AppConfigAux::webCustomCBConfigCallback));
     customCBCallbacks[request] = [this, listVersion, pictures](const CustomCBDatas& entries, const std::string& text) {
-        {
-            // An attempt asks for the list of the configuration it starts with, and then for that of a new one. A
-            // slow first reply must not leave the old list beside the new configuration.
-            const std::scoped_lock lock(storeMutex);
-            if (getLocalAppConfigData().ccbVersion != listVersion) {
-                return;
-            }
-            setLocalCustomCBDatas(entries, text);
+        // An attempt asks for the list of the configuration it starts with, and then for that of a new one. A slow
+        // first reply must not leave the old list beside the new configuration. Both are stored in the background,
+        // one after the other, so the configuration cannot move on between this test and the storing.
+        if (getLocalAppConfigData().ccbVersion != listVersion) {
+            return;
         }
+        setLocalCustomCBDatas(entries, text);
         if (pictures == Pictures::Fetch) {
             for (const CustomCBData& entry : entries) {
                 entry.getLocalImagePath(); // Starts the download of a missing picture.
@@ -109,28 +109,41 @@ void AppConfigAux::requestWebCustomCBConfig(const std::string& listVersion, Pict
     };
 }
 
+// Any reply may be as large as a reply can be, and reading it would hold up ticks: each is read in the background.
+
 void AppConfigAux::webAppConfigVersionCallback(HttpResponse response) {
-    const auto callback = takePending(versionCallbacks, response);
-    const std::string text = getResponseResult(response);
-    if (!isUsable(text)) {
+    auto callback = takePending(versionCallbacks, response);
+    std::string text = getResponseResult(response);
+    if (text.empty()) {
         scheduleOnce(&AppConfigAux::doRefreshConfig, kRetrySeconds);
-    } else if (const auto version = parseVersion(text); version && callback) {
-        callback(*version);
+        return;
     }
+    runInBackground([this, callback = std::move(callback), text = std::move(text)] {
+        runOnMainThread([this, callback, usable = isUsable(text), version = parseVersion(text)] {
+            if (!usable) {
+                scheduleOnce(&AppConfigAux::doRefreshConfig, kRetrySeconds);
+            } else if (version && callback) {
+                callback(*version);
+            }
+        });
+    });
 }
 
+/// The configuration callback stores in the background, and asks for the list on the main thread.
 void AppConfigAux::webAppConfigCallback(HttpResponse response) {
-    const auto callback = takePending(configCallbacks, response);
-    const std::string text = getResponseResult(response);
-    if (AppConfigData data; parseAppConfig(text, data) && callback) {
-        callback(data, text);
+    auto callback = takePending(configCallbacks, response);
+    if (std::string text = getResponseResult(response); callback && !text.empty()) {
+        runInBackground([this, callback = std::move(callback), text = std::move(text)] {
+            if (AppConfigData data; parseAppConfig(text, data)) {
+                callback(data, text);
+            }
+        });
     }
 }
 
 void AppConfigAux::webCustomCBConfigCallback(HttpResponse response) {
     auto callback = takePending(customCBCallbacks, response);
     if (std::string text = getResponseResult(response); callback && !text.empty()) {
-        // A list may be as long as a reply can be: reading it, and looking for its pictures, would hold up ticks.
         runInBackground([this, callback = std::move(callback), text = std::move(text)] {
             if (isUsable(text)) {
                 CustomCBDatas entries;

@@ -69,9 +69,13 @@ AppConfigData AppConfigAux::getLocalAppConfigData() const {
     return localAppConfigData;
 }
 
+// A text is saved outside the lock: a long one takes a while to write, and a reader need not wait for that.
+
 void AppConfigAux::setLocalAppConfigData(const AppConfigData& data, const std::string& text) {
-    const std::scoped_lock lock(storeMutex);
-    localAppConfigData = data;
+    {
+        const std::scoped_lock lock(storeMutex);
+        localAppConfigData = data;
+    }
     settings().save(kConfigKey, text);
 }
 
@@ -86,11 +90,13 @@ AppConfigAux::CustomCBDatas AppConfigAux::getLocalCustomCBDatas() const {
 }
 
 void AppConfigAux::setLocalCustomCBDatas(const CustomCBDatas& entries, const std::string& text) {
-    const std::scoped_lock lock(storeMutex);
-    // Before the list that names them is forgotten, so that a picture is never left behind for ever.
-    CustomCBImageDownload::getInstance()->deleteImages(picturesDropped(getLocalCustomCBDatas(), entries));
-    localCustomCBDatas = entries;
-    randomCustomCBWeight();
+    {
+        const std::scoped_lock lock(storeMutex);
+        // Before the list that names them is forgotten, so that a picture is never left behind for ever.
+        CustomCBImageDownload::getInstance()->deleteImages(picturesDropped(getLocalCustomCBDatas(), entries));
+        localCustomCBDatas = entries;
+        randomCustomCBWeight();
+    }
     settings().save(kListKey, text);
 }
 

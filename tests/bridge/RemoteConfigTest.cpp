@@ -142,10 +142,12 @@ class RemoteConfig : public GameTest {
         });
         awaitBackground();
     }
+    /// And for what that handed back to the main thread.
     static void awaitBackground() {
         const auto done = std::make_shared<std::atomic<bool>>(false);
         runInBackground([done] { *done = true; });
         await([&] { return done->load(); });
+        main_thread::runQueued();
     }
     /// Until every picture that was asked for is stored, or has been refused.
     static void awaitPictures() {
