@@ -70,8 +70,8 @@ def main():
     parser = argparse.ArgumentParser(description=__doc__)
     parser.add_argument("--out", type=Path, default=catalogue.ROOT.parent / "build/assets")
     out = parser.parse_args().out
-    assets = catalogue.all_assets()
-    print(f"Baked {bake(assets, out)} of {len(assets)} assets", file=sys.stderr)
+    assets = [file for asset in catalogue.all_assets() for file in getattr(asset, "files", lambda a=asset: [a])()]
+    print(f"Baked {bake(assets, out)} of {len(assets)} files", file=sys.stderr)
 
 
 if __name__ == "__main__":

@@ -107,8 +107,8 @@ def tick_times(build):
     return {row["name"].split("/")[0]: row["real_time"] for row in json.loads(report)["benchmarks"]}
 
 
-def tour_memory(build):
-    with Game(build) as game:
+def tour_memory(build, size="640x960"):
+    with Game(build, "--size", size) as game:
         for screen in ["KP_StartScene", *(step for room in ROOMS for step in ("KP_HallScene", room)), "MiniGameMainPage", *GAMES]:
             game.change_to(screen)
             game.play(30)
@@ -231,6 +231,11 @@ def report_promotion_list(build, floor_frame):
           f"{figures['fetched']} pictures fetched, at most {figures['at_once']} at once)")
 
 
+def report_baked_size(build):
+    baked = sum(path.stat().st_size for path in (build / "assets").resolve().rglob("*") if path.is_file())
+    print(f"\nThe baked pictures and sounds take {baked / 2**20:.0f} MiB.")
+
+
 def main():
     parser = argparse.ArgumentParser(description=__doc__)
     parser.add_argument("build", type=Path)
@@ -253,7 +258,7 @@ def main():
         return
 
     frame, tick, change, whole = (max(row[i] for row in rows.values()) for i in range(4))
-    print(f"\n{'':58}{'measured':>10}{'at most':>10}")
+    print(f"\n{'':66}{'measured':>10}{'at most':>10}")
     for measure, value, limit in [
         ("median frame of the slowest screen, in floor frames", frame, 1.2),
         ("tick of the slowest screen, in floor frames", tick, 1 / 30),
@@ -261,9 +266,11 @@ def main():
         ("longest frame of any scene change, in floor frames", change, 10),
         ("frames of 1/60 s until a new screen is shown whole", whole, 30),
         ("peak memory over a tour, times the floor's", tour_memory(build) / floor_memory, 2),
+        ("the same on a 1440x3200 phone, which shows the densest pictures", tour_memory(build, "1440x3200") / floor_memory, 2),
         ("growth from the 10th to the 100th visit, in MiB", growth(build), 1),
     ]:
-        print(f"{measure:58}{value:10.3f}{limit:10.3f}{'' if value <= limit else '  over'}")
+        print(f"{measure:66}{value:10.3f}{limit:10.3f}{'' if value <= limit else '  over'}")
+    report_baked_size(build)
     report_promotion_list(build, floor_frame)
 
 

@@ -8,7 +8,13 @@ from PIL import Image
 
 from .paint import svg
 
-PIXELS_PER_UNIT = 1.5  # Three times the game's plain density, hence "@3x".
+# The densities that a picture is baked in, in pixels a design unit, under its multiple of the game's plain density
+# of half a pixel a unit. The game decodes the least dense that it does not enlarge: 640x960 and 720x960 show one
+# pixel a unit, a 1080-pixel-wide phone 1.69, and a 1440-pixel-wide one 2.25.
+DENSITIES = {"@2x": 1.0, "@3x": 1.5, "@4.5x": 2.25}
+# A picture that fills the window is enlarged by up to 1422 / 1080 on the tallest shapes, so it has one more.
+FILLING = (640, 960)
+FILLING_DENSITIES = {**DENSITIES, "@6x": 3.0}
 
 # A background of this size is shown whole on 640x960. On 720x960 it loses 60 units at the top and at the bottom;
 # on 640x1422 only the middle 486 units of its width are seen.
@@ -38,8 +44,13 @@ class Picture(Data):
             raise SystemExit(f"{name} is {self.width}x{self.height}; sizes must be even, to make whole pixels")
         canvas = f'width="{self.width}" height="{self.height}" viewBox="0 0 {self.width} {self.height}"'
         super().__init__(name, f'<svg xmlns="http://www.w3.org/2000/svg" {canvas}>{svg(drawing)}</svg>')
-        stem, self.extension = name.rsplit(".", 1)
-        self.file_name = f"{stem}@3x.{self.extension}"
+        self.stem, self.extension = name.rsplit(".", 1)
+        self.file_name = f"{self.stem}@3x.{self.extension}"
+
+    def files(self):
+        """One file for each density."""
+        fills = self.width >= FILLING[0] and self.height >= FILLING[1]
+        return [Density(self, suffix, scale) for suffix, scale in (FILLING_DENSITIES if fills else DENSITIES).items()]
 
     def rasterise(self, scale):
         size = ["-w", str(max(1, round(self.width * scale))), "-h", str(max(1, round(self.height * scale)))]
@@ -48,10 +59,25 @@ class Picture(Data):
             raise SystemExit(f"{self.name}: {result.stderr.decode()}")
         return result.stdout
 
-    def render(self):
-        png = self.rasterise(PIXELS_PER_UNIT)
+    def render(self, scale=DENSITIES["@3x"]):
+        png = self.rasterise(scale)
         if self.extension == "png":
             return png
         jpeg = io.BytesIO()
         Image.open(io.BytesIO(png)).convert("RGB").save(jpeg, "JPEG", quality=93, subsampling=0)
         return jpeg.getvalue()
+
+
+class Density:
+    """A picture drawn at one density, as a file of its own."""
+
+    def __init__(self, picture, suffix, scale):
+        self.picture, self.scale = picture, scale
+        self.name = picture.name
+        self.file_name = f"{picture.stem}{suffix}.{picture.extension}"
+
+    def fingerprint(self):
+        return hashlib.sha1(self.picture.content + str(self.scale).encode()).hexdigest()
+
+    def render(self):
+        return self.picture.render(self.scale)

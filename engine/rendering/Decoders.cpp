@@ -1,5 +1,7 @@
 #include "rendering/Decoders.h"
 
+#include <algorithm>
+
 namespace engine {
 
 void Decoding::run() {
@@ -50,15 +52,13 @@ bool Decoders::isDone(const Decoding& work) {
 
 void Decoders::finish(const Decoding& work) {
     std::unique_lock lock(mutex_);
-    while (!work.done) {
-        if (queue_.empty()) {
-            finished_.wait(lock);
-        } else {
-            const auto other = queue_.front();
-            queue_.pop_front();
-            run(lock, other);
-        }
+    // Not yet begun, it is done here, ahead of whatever was queued before it.
+    if (const auto queued = std::ranges::find(queue_, &work, &std::shared_ptr<Decoding>::get); queued != queue_.end()) {
+        const auto mine = *queued;
+        queue_.erase(queued);
+        run(lock, mine);
     }
+    finished_.wait(lock, [&] { return work.done; });
 }
 
 std::shared_ptr<Decoding> Decoders::next(std::unique_lock<std::mutex>& lock, const std::stop_token& stop) {

@@ -40,7 +40,7 @@ class Decoders {
 
     void add(std::shared_ptr<Decoding> work);
     bool isDone(const Decoding& work);
-    /// Decodes on the calling thread too until `work` is done.
+    /// Decodes `work` on the calling thread, unless a decoder has begun it already.
     void finish(const Decoding& work);
 
   private:

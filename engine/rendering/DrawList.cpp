@@ -67,8 +67,9 @@ void DrawList::add(const Style& style, const Affine& toPixels, std::span<const C
     }
 }
 
-std::vector<DrawList::NewTexture> DrawList::newTextures() const {
+std::vector<DrawList::NewTexture> DrawList::newTextures(float leastPixelsPerUnit) const {
     std::vector<NewTexture> found;
+    std::vector<float> pixelsPerUnit;
     for (const Shape& shape : shapes_) {
         Texture* texture = shape.style.texture;
         if (!texture || texture->isUploaded()) {
@@ -76,8 +77,19 @@ std::vector<DrawList::NewTexture> DrawList::newTextures() const {
         }
         const auto known = std::ranges::find(found, texture, &NewTexture::texture);
         if (known == found.end()) {
-            found.push_back({texture, isShrunk(shape)});
+            found.push_back({texture, false});
+            pixelsPerUnit.push_back(std::max(leastPixelsPerUnit, shownPixelsPerUnit(shape)));
         } else {
+            float& most = pixelsPerUnit[known - found.begin()];
+            most = std::max(most, shownPixelsPerUnit(shape));
+        }
+    }
+    for (std::size_t i = 0; i < found.size(); ++i) {
+        found[i].texture->choose(pixelsPerUnit[i]);
+    }
+    for (const Shape& shape : shapes_) {
+        const auto known = std::ranges::find(found, shape.style.texture, &NewTexture::texture);
+        if (known != found.end()) {
             known->shrunk = known->shrunk || isShrunk(shape);
         }
     }
@@ -138,6 +150,13 @@ Affine DrawList::uvToPixels(const Shape& shape) const {
     const Vec2 scale{(to.position.x - from.position.x) / (to.uv.x - from.uv.x),
                      (to.position.y - from.position.y) / (to.uv.y - from.uv.y)};
     return {scale.x, 0, 0, scale.y, from.position.x - scale.x * from.uv.x, from.position.y - scale.y * from.uv.y};
+}
+
+float DrawList::shownPixelsPerUnit(const Shape& shape) const {
+    const Corner* corner = &corners_[shape.first];
+    const Size size = shape.style.texture->size();
+    const float units = doubleArea(corner[0].uv, corner[1].uv, corner[2].uv) * size.width * size.height;
+    return units > 0 ? std::sqrt(doubleArea(corner[0].position, corner[1].position, corner[2].position) / units) : 0;
 }
 
 bool DrawList::isShrunk(const Shape& shape) const {

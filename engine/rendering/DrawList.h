@@ -58,8 +58,10 @@ class DrawList {
         /// Whether any shape draws it `shrunk`.
         bool shrunk;
     };
-    /// Each texture that has not been uploaded yet, once.
-    std::vector<NewTexture> newTextures() const;
+    /// Each texture that has not been uploaded yet, once. Each is first told how large it is shown, to choose the
+    /// density that it is decoded in: at least `leastPixelsPerUnit`, the window's, so that a picture that grows
+    /// into place is sharp when it gets there.
+    std::vector<NewTexture> newTextures(float leastPixelsPerUnit) const;
     /// Fills `vertices` and `batches`. Every texture must have been uploaded.
     ///
     /// Given the whole surface, which nothing will see through, a translucent black shade over all of it is not
@@ -96,6 +98,8 @@ class DrawList {
     };
 
     Affine uvToPixels(const Shape& shape) const;
+    /// How many pixels of the window a design unit of its picture covers.
+    float shownPixelsPerUnit(const Shape& shape) const;
     bool isShrunk(const Shape& shape) const;
     bool isShade(const Shape& shape, const Rect& surface) const;
     void foldShades(const Rect& surface);

@@ -3,6 +3,7 @@
 #include <SDL_image.h>
 
 #include <algorithm>
+#include <array>
 #include <fstream>
 #include <memory>
 #include <mutex>
@@ -133,11 +134,11 @@ Image Image::halved() const {
     std::uint8_t* out = smaller.pixels.data();
     for (int y = 0; y < half.height; ++y) {
         for (int x = 0; x < half.width; ++x, out += kChannels) {
-            const std::uint8_t* rows[] = {at(2 * x, 2 * y), at(2 * x + 1, 2 * y), at(2 * x, 2 * y + 1),
-                                          at(2 * x + 1, 2 * y + 1)};
+            const std::array four{at(2 * x, 2 * y), at(2 * x + 1, 2 * y), at(2 * x, 2 * y + 1),
+                                  at(2 * x + 1, 2 * y + 1)};
             for (int channel = 0; channel < kChannels; ++channel) {
                 out[channel] = static_cast<std::uint8_t>(
-                    (rows[0][channel] + rows[1][channel] + rows[2][channel] + rows[3][channel] + 2) / 4);
+                    (four[0][channel] + four[1][channel] + four[2][channel] + four[3][channel] + 2) / 4);
             }
         }
     }

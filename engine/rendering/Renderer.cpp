@@ -213,12 +213,14 @@ Texture* Renderer::renderOffscreen(PixelSize size, const Paint& paint, Image* re
 }
 
 bool Renderer::load(const std::vector<DrawList::NewTexture>& textures, bool mayHold) {
+    // What a held frame waits for is never waited for: it may be the greater part of a screen.
+    const bool loading = std::ranges::any_of(textures, [](const auto& wanted) { return wanted.texture->isDecoding(); });
     for (const auto& [texture, shrunk] : textures) {
         texture->startDecoding(*decoders_, shrunk);
     }
     const long pixels = std::transform_reduce(textures.begin(), textures.end(), 0L, std::plus{},
                                               [](const auto& wanted) { return pixelCount(*wanted.texture); });
-    if (!mayHold || pixels <= kDecodedAtOnce) {
+    if (!mayHold || (!loading && pixels <= kDecodedAtOnce)) {
         for (const auto& wanted : textures) {
             wanted.texture->upload(*decoders_);
         }
@@ -240,7 +242,7 @@ bool Renderer::renderPass(PixelSize surface, const Rect& viewport, Backdrop back
     globalZOrder_ = 0;
     list_.clear();
     paint();
-    if (!load(list_.newTextures(), mayHold)) {
+    if (!load(list_.newTextures(toPixels_.a), mayHold)) {
         return false;
     }
     const Rect whole{0, 0, static_cast<float>(surface.width), static_cast<float>(surface.height)};

@@ -11,8 +11,13 @@
 
 namespace engine {
 
-Texture::Texture(std::string name, std::string path, Size size, PixelSize pixels)
-    : name_(std::move(name)), path_(std::move(path)), size_(size), pixelSize_(path_.empty() ? PixelSize{} : pixels) {}
+Texture::Texture(std::string name, std::vector<File> files, Size size)
+    : name_(std::move(name)), files_(std::move(files)), size_(size) {
+    if (!files_.empty()) {
+        path_ = files_.back().path;
+        pixelSize_ = files_.back().pixels;
+    }
+}
 
 Texture::Texture(Image image, Size size) : size_(size), image_(std::move(image)), pixelSize_(image_->size) {}
 
@@ -20,6 +25,18 @@ Texture::~Texture() {
     if (handle_ != 0) {
         glDeleteTextures(1, &handle_);
     }
+}
+
+void Texture::choose(float pixelsPerUnit) {
+    if (decoding_ || uploaded_ || files_.empty()) {
+        return;
+    }
+    constexpr float kSlack = 0.98F; // Rounding in the baking makes a file a hair less dense than its name says.
+    const auto shows = [&](const File& file) { return file.pixels.width >= kSlack * pixelsPerUnit * size_.width; };
+    const auto chosen = std::ranges::find_if(files_, shows);
+    const File& file = chosen == files_.end() ? files_.back() : *chosen;
+    path_ = file.path;
+    pixelSize_ = file.pixels;
 }
 
 void Texture::startDecoding(Decoders& decoders, bool withMipmaps) {

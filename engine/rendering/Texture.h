@@ -6,6 +6,7 @@
 
 #include <memory>
 #include <string>
+#include <vector>
 
 namespace engine {
 
@@ -16,8 +17,14 @@ struct Decoding;
 /// runs without a graphics context and never waits for a decoder.
 class Texture final : public Ref {
   public:
-    /// A picture file of `pixels`. With an empty path it stands in for a missing one: it has a size and draws nothing.
-    Texture(std::string name, std::string path, Size size, PixelSize pixels = {});
+    /// One density of a picture.
+    struct File {
+        std::string path;
+        PixelSize pixels;
+    };
+    /// A picture baked in `files`, least dense first. With none it stands in for a missing one: it has a size and
+    /// draws nothing.
+    Texture(std::string name, std::vector<File> files, Size size);
     /// Pixels made by the program, such as a line of text.
     Texture(Image image, Size size);
     ~Texture() override;
@@ -27,6 +34,8 @@ class Texture final : public Ref {
     /// In design units.
     Size size() const { return size_; }
     bool isFromFile() const { return !path_.empty(); }
+    /// Before it is decoded: takes the least dense file that shows this many pixels a design unit, or the densest.
+    void choose(float pixelsPerUnit);
 
     enum class Repeat { None, Across, Upwards };
     /// Lets a sprite's rectangle reach beyond the picture, which is then tiled.
@@ -40,6 +49,8 @@ class Texture final : public Ref {
     /// drawn `shrunk` as soon as it is uploaded.
     void startDecoding(Decoders& decoders, bool withMipmaps);
     bool isDecoded(Decoders& decoders) const;
+    /// Whether its decoding or uploading has begun and is not over.
+    bool isDecoding() const { return !uploaded_ && (decoding_ || handle_ != 0); }
     /// Waits for the decoding, which it begins if need be, and hands the pixels to the driver.
     void upload(Decoders& decoders);
     /// A picture made by the program needs no decoders.
@@ -63,6 +74,7 @@ class Texture final : public Ref {
     void uploadMipmaps(const std::vector<Image>& mipmaps);
 
     std::string name_;
+    std::vector<File> files_;
     std::string path_;
     Size size_;
     std::optional<Image> image_;         // Only between being made and uploaded.

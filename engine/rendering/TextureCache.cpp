@@ -4,16 +4,24 @@
 #include "storage/Files.h"
 
 #include <algorithm>
+#include <array>
+#include <cmath>
+#include <string_view>
 
 namespace engine {
 namespace {
 
-constexpr int kDenseFactor = 3;
+/// The densities that pictures are baked in, least dense first, as multiples of the plain density that each file's
+/// name ends in. A window takes the least dense that it does not enlarge.
+constexpr std::array<std::pair<std::string_view, float>, 4> kDensities{
+    {{"@2x", 2.0F}, {"@3x", 3.0F}, {"@4.5x", 4.5F}, {"@6x", 6.0F}}};
 
 // Not zero, because layouts divide by picture sizes.
 constexpr Size kMissingPictureSize{64, 64};
 
-std::string denseName(std::string name) { return name.insert(std::min(name.rfind('.'), name.size()), "@3x"); }
+std::string denseName(std::string name, std::string_view suffix) {
+    return name.insert(std::min(name.rfind('.'), name.size()), suffix);
+}
 
 } // namespace
 
@@ -35,16 +43,40 @@ SpriteFrame TextureCache::frame(const std::string& name) {
 }
 
 Texture* TextureCache::open(const std::string& name) const {
-    const auto densePath = files().find(denseName(name));
-    const auto path = densePath ? densePath : files().find(name);
-    const auto pixels = path ? Image::measure(*path) : std::nullopt;
-    if (!path || !pixels) {
-        reportProblem((path ? "Broken picture: " : "Missing picture: ") + name);
-        return create<Texture>(name, "", kMissingPictureSize);
+    std::vector<std::pair<std::string, float>> found; // Each file, and its pixels to a design unit.
+    for (const auto& [suffix, factor] : kDensities) {
+        if (auto path = files().find(denseName(name, suffix))) {
+            found.emplace_back(std::move(*path), contentScale_ * factor);
+        }
     }
-    const float density = contentScale_ * static_cast<float>(densePath ? kDenseFactor : 1);
+    if (found.empty()) {
+        if (auto path = files().find(name)) {
+            found.emplace_back(std::move(*path), contentScale_);
+        }
+    }
+    if (found.empty()) {
+        reportProblem("Missing picture: " + name);
+        return create<Texture>(name, std::vector<Texture::File>{}, kMissingPictureSize);
+    }
+    // One file is measured, and the others' sizes follow from it. At three times the plain density, the baker's
+    // even sizes make whole pixels, so that one tells the size exactly.
+    const auto measured =
+        std::ranges::find_if(found, [this](const auto& file) { return file.second == 3 * contentScale_; });
+    const auto& [measuredPath, density] = measured != found.end() ? *measured : found.back();
+    const auto pixels = Image::measure(measuredPath);
+    if (!pixels) {
+        reportProblem("Broken picture: " + name);
+        return create<Texture>(name, std::vector<Texture::File>{}, kMissingPictureSize);
+    }
     const Size size{static_cast<float>(pixels->width) / density, static_cast<float>(pixels->height) / density};
-    return create<Texture>(name, *path, size, *pixels);
+    std::vector<Texture::File> baked;
+    baked.reserve(found.size());
+    for (auto& [path, pixelsPerUnit] : found) {
+        baked.push_back({std::move(path),
+                         {static_cast<int>(std::lround(size.width * pixelsPerUnit)),
+                          static_cast<int>(std::lround(size.height * pixelsPerUnit))}});
+    }
+    return create<Texture>(name, std::move(baked), size);
 }
 
 } // namespace engine

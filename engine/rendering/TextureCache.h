@@ -9,8 +9,9 @@ namespace engine {
 /// Finds pictures by name and keeps one texture for each.
 class TextureCache {
   public:
-    /// Prefers the denser `name@3x.png`, which reports the same size. Never null: a missing or broken picture is
-    /// reported, and an invisible one stands in for it.
+    /// Finds the densities that the picture is baked in, `name@2x.png` to `name@6x.png`, which all report the same
+    /// size; the file that is decoded is chosen when the picture is first drawn. Without any, `name.png` will do.
+    /// Never null: a missing or broken picture is reported, and an invisible one stands in for it.
     Texture* get(const std::string& name);
 
     /// Drops the textures that nothing else holds.
