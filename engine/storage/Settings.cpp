@@ -138,13 +138,13 @@ bool copyInLogFormat(const std::string& from, const std::string& to) {
     return static_cast<bool>(copy.flush());
 }
 
-/// Writes the values of the keys in one transaction.
-int commit(sqlite3* database, const auto& keys, const std::map<std::string, Settings::Value>& values) {
+/// Writes the values, by key, in one transaction.
+int commit(sqlite3* database, const auto& values) {
     int result = execute(database, "BEGIN IMMEDIATE");
-    for (auto key = keys.begin(); result == SQLITE_OK && key != keys.end(); ++key) {
-        const Settings::Value& value = values.at(*key);
+    for (auto entry = values.begin(); result == SQLITE_OK && entry != values.end(); ++entry) {
+        const Settings::Value& value = *entry->second;
         const Statement write = prepare(database, "REPLACE INTO settings VALUES (?, ?, ?)");
-        bind(write.get(), 1, *key);
+        bind(write.get(), 1, entry->first);
         bind(write.get(), 2, static_cast<int>(value.index()));
         bindValue(write.get(), 3, value);
         result = sqlite3_step(write.get());
@@ -169,7 +169,7 @@ Settings::Settings(const std::string& directory)
 
     int result = SQLITE_CANTOPEN;
     if (finishRepair()) {
-        result = open();
+        result = open(values_);
         if (result != SQLITE_OK) {
             salvage(path_);
         }
@@ -177,7 +177,7 @@ Settings::Settings(const std::string& directory)
         salvage(path_ + kRepaired);
     }
     if (meansDamage(result)) {
-        result = repair();
+        result = repair(values_);
     }
     if (result != SQLITE_OK) {
         reportProblem(
@@ -203,7 +203,7 @@ void Settings::disconnectUntouched() {
     database_.reset();
 }
 
-int Settings::open() {
+int Settings::open(Values& into) {
     constexpr int kBusyMilliseconds = 500;
     if (const int result = connect(path_, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE); result != SQLITE_OK) {
         return result;
@@ -213,7 +213,7 @@ int Settings::open() {
     }
     sqlite3_busy_timeout(database_.get(), kBusyMilliseconds);
     const int result = execute(database_.get(), kSetUp);
-    return result == SQLITE_OK ? load() : result;
+    return result == SQLITE_OK ? load(into) : result;
 }
 
 void Settings::salvage(const std::string& path) {
@@ -233,19 +233,19 @@ int Settings::readLookOnly(const std::string& path) {
     int result = connect(lookOnlyUri(path), SQLITE_OPEN_READONLY | SQLITE_OPEN_URI);
     if (result == SQLITE_OK) {
         execute(database_.get(), kReadLeniently);
-        result = load();
+        result = load(values_);
     }
     disconnectUntouched();
     return result;
 }
 
-int Settings::load() {
+int Settings::load(Values& into) {
     const Statement rows = prepare(database_.get(), "SELECT key, kind, value FROM settings");
     if (!rows) {
         return sqlite3_errcode(database_.get());
     }
     while (sqlite3_step(rows.get()) == SQLITE_ROW) {
-        values_[readText(rows.get(), 0)] = readValue(rows.get());
+        into[readText(rows.get(), 0)] = std::make_shared<const Value>(readValue(rows.get()));
     }
     const Statement check = prepare(database_.get(), "PRAGMA integrity_check");
     const int result = sqlite3_step(check.get());
@@ -255,7 +255,7 @@ int Settings::load() {
     return readText(check.get(), 0) == "ok" ? SQLITE_OK : SQLITE_CORRUPT;
 }
 
-int Settings::repair() {
+int Settings::repair(const Values& values) {
     const std::string repairing = path_ + kRepairing;
     std::error_code error;
     fs::remove(repairing, error);
@@ -264,11 +264,7 @@ int Settings::repair() {
         int result = sqlite3_open_v2(repairing.c_str(), &fresh, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
         const std::unique_ptr<sqlite3, int (*)(sqlite3*)> closer(fresh, sqlite3_close);
         result = result == SQLITE_OK ? execute(fresh, kSetUpRepaired) : result;
-        std::vector<std::string> keys;
-        for (const auto& [key, value] : values_) {
-            keys.push_back(key);
-        }
-        result = result == SQLITE_OK ? commit(fresh, keys, values_) : result;
+        result = result == SQLITE_OK ? commit(fresh, values) : result;
         if (result != SQLITE_OK) {
             return result;
         }
@@ -282,7 +278,8 @@ int Settings::repair() {
         return SQLITE_IOERR;
     }
     disconnectUntouched();
-    return finishRepair() ? open() : SQLITE_IOERR;
+    Values reread; // The same as `values`.
+    return finishRepair() ? open(reread) : SQLITE_IOERR;
 }
 
 bool Settings::finishRepair() {
@@ -315,29 +312,72 @@ bool Settings::finishRepair() {
     return true;
 }
 
-void Settings::flush() {
+bool Settings::leftToFlush() const {
     const std::scoped_lock lock(mutex_);
-    if (!database_ || unflushed_.empty() || holds_ > 0) {
+    return !unflushed_.empty() && holds_ == 0;
+}
+
+// A flush takes what is left to write under `mutex_`, by sharing the values, and lets go of it while SQLite writes:
+// a reader or a writer in memory meanwhile waits only for that taking. A key is marked as written only if it was not
+// written again meanwhile, and nothing is marked if the commit fails, so the next flush tries again with the latest.
+void Settings::flush() {
+    if (!leftToFlush()) { // Within a hold, and when nothing is left, no need to wait for another thread's commit.
         return;
     }
-    int result = commit(database_.get(), unflushed_, values_);
-    if (meansDamageWhenWriting(result)) { // The new store holds every value, the unflushed ones too.
-        result = repair();
-    }
-    if (result == SQLITE_OK) {
-        unflushed_.clear();
-        if (committed_) {
-            committed_();
+    const std::scoped_lock flushing(committing_);
+    Values batch;
+    std::map<std::string, std::uint64_t> written;
+    {
+        const std::scoped_lock lock(mutex_);
+        if (!database_ || unflushed_.empty() || holds_ > 0) {
+            return;
         }
-    } else { // The next flush tries these again.
+        written = unflushed_;
+        for (const auto& [key, write] : written) {
+            batch.emplace(key, values_.at(key));
+        }
+    }
+    int result = commit(database_.get(), batch);
+    if (meansDamageWhenWriting(result)) {
+        // The new store holds every value, the unflushed ones too; but not half of what is being written together,
+        // so while a hold is raised this waits for the flush that lowers it.
+        Values every;
+        {
+            const std::scoped_lock lock(mutex_);
+            if (holds_ > 0) {
+                return;
+            }
+            every = values_;
+            written = unflushed_;
+        }
+        result = repair(every);
+    }
+    if (result != SQLITE_OK) { // The next flush tries these again.
         reportProblem(format("Cannot write %s (%s); progress is not saved", path_.c_str(), sqlite3_errstr(result)));
+        return;
+    }
+    {
+        const std::scoped_lock lock(mutex_);
+        for (const auto& [key, write] : written) {
+            if (const auto found = unflushed_.find(key); found != unflushed_.end() && found->second == write) {
+                unflushed_.erase(found);
+            }
+        }
+    }
+    if (committed_) {
+        committed_();
     }
 }
 
 std::optional<Settings::Value> Settings::get(const std::string& key) const {
-    const std::scoped_lock lock(mutex_);
-    const auto found = values_.find(key);
-    return found != values_.end() ? std::optional(found->second) : std::nullopt;
+    std::shared_ptr<const Value> value;
+    {
+        const std::scoped_lock lock(mutex_);
+        if (const auto found = values_.find(key); found != values_.end()) {
+            value = found->second;
+        }
+    }
+    return value ? std::optional(*value) : std::nullopt; // A long text is copied outside the lock.
 }
 
 double Settings::getDouble(const std::string& key, double fallback) const {
@@ -364,9 +404,13 @@ std::string Settings::getString(const std::string& key) const {
 }
 
 void Settings::set(const std::string& key, Value value) {
-    const std::scoped_lock lock(mutex_);
-    values_[key] = std::move(value);
-    unflushed_.insert(key);
+    auto shared = std::make_shared<const Value>(std::move(value));
+    {
+        const std::scoped_lock lock(mutex_);
+        values_[key].swap(shared);
+        unflushed_[key] = ++writes_;
+    }
+    // The value replaced, if no commit still shares it, is let go of here, outside the lock.
 }
 
 void Settings::save(const std::string& key, Value value) {
@@ -375,20 +419,27 @@ void Settings::save(const std::string& key, Value value) {
 }
 
 void Settings::together(const std::function<void()>& writes) {
+    // Lowered however `writes` ends, so that a throw does not leave every later flush held back.
+    struct Hold {
+        Settings& store;
+        explicit Hold(Settings& held) : store(held) { change(1); }
+        ~Hold() { change(-1); }
+        Hold(const Hold&) = delete;
+        Hold& operator=(const Hold&) = delete;
+        void change(int by) const {
+            const std::scoped_lock lock(store.mutex_);
+            store.holds_ += by;
+        }
+    };
     {
-        const std::scoped_lock lock(mutex_);
-        ++holds_;
-    }
-    writes();
-    {
-        const std::scoped_lock lock(mutex_);
-        --holds_;
+        const Hold hold(*this);
+        writes();
     }
     flush();
 }
 
 void Settings::onCommit(std::function<void()> listener) {
-    const std::scoped_lock lock(mutex_);
+    const std::scoped_lock lock(committing_);
     committed_ = std::move(listener);
 }
 

@@ -1,11 +1,11 @@
 #pragma once
 
+#include <cstdint>
 #include <functional>
 #include <map>
 #include <memory>
 #include <mutex>
 #include <optional>
-#include <set>
 #include <string>
 #include <variant>
 
@@ -52,28 +52,42 @@ class Settings {
     void onCommit(std::function<void()> listener);
 
   private:
+    /// A value is shared, not copied, with the commit that writes it, so that taking what is to be written is quick.
+    using Values = std::map<std::string, std::shared_ptr<const Value>>;
+
     /// These answer an SQLite result code.
     int connect(const std::string& uri, int flags);
-    int open();
-    int load();
+    /// These two read every value into `into`.
+    int open(Values& into);
+    int load(Values& into);
     int readLookOnly(const std::string& path);
-    /// Writes every value to a new store beside the damaged one, and then puts it in the damaged one's place.
-    int repair();
+    /// Writes `values` to a new store beside the damaged one, and then puts it in the damaged one's place.
+    int repair(const Values& values);
 
     /// Reads what it can from a store that would not open, and leaves its files as they were found.
     void salvage(const std::string& path);
     void disconnectUntouched();
+    /// Whether a flush now would have anything to commit.
+    bool leftToFlush() const;
     /// Sets the damaged store aside for a new one that is whole, if one is waiting. Answers whether none is left
     /// waiting.
     bool finishRepair();
 
+    // Two locks, so that no reader waits for the disk. `committing_` is held for the whole of a flush, and keeps
+    // flushes from interleaving; it guards the connection and the listener. `mutex_` guards the values and what is
+    // left to flush, and is held only to read or change them in memory, never while SQLite works. Whoever needs both
+    // takes `committing_` first, so the two can never wait for each other.
+    std::mutex committing_;
     mutable std::mutex mutex_;
     std::string path_;
     std::unique_ptr<sqlite3, int (*)(sqlite3*)> database_;
-    std::map<std::string, Value> values_;
-    std::set<std::string> unflushed_;
-    int holds_ = 0;
     std::function<void()> committed_;
+    Values values_;
+    /// The keys written since they were last committed, each with the number of the latest write to it: a key
+    /// written again while a commit of it was under way is still left to flush afterwards.
+    std::map<std::string, std::uint64_t> unflushed_;
+    std::uint64_t writes_ = 0;
+    int holds_ = 0;
 };
 
 Settings& settings();

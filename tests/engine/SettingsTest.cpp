@@ -5,8 +5,12 @@
 
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <filesystem>
 #include <fstream>
+#include <future>
+#include <stdexcept>
+#include <thread>
 #include <vector>
 
 using namespace engine;
@@ -47,6 +51,52 @@ TEST(Settings, WritesMadeTogetherAreOneCommitHoweverOftenTheyFlush) {
     EXPECT_EQ(commits, 2);
     store.onCommit({});
     EXPECT_EQ(Settings(data.path()).get("tool"), Settings::Value(true));
+}
+
+TEST(Settings, AHoldIsLoweredWhenTheWritesThrow) {
+    const TempDirectory data;
+    Settings store(data.path());
+    int commits = 0;
+    store.onCommit([&] { ++commits; });
+    EXPECT_THROW(store.together([&] {
+        store.set("coins", 80);
+        throw std::runtime_error("no tool to hand over");
+    }),
+                 std::runtime_error);
+    store.save("tool", true);
+    EXPECT_EQ(commits, 1);
+    store.onCommit({});
+}
+
+// The listener runs inside the flush, so holding it holds the flush open for as long as the test wants.
+TEST(Settings, ReadsAndWritesGoOnWhileAnotherThreadCommits) {
+    const TempDirectory data;
+    Settings store(data.path());
+    std::promise<void> committing;
+    std::promise<void> release;
+    bool first = true;
+    store.onCommit([&, released = release.get_future().share()] {
+        if (std::exchange(first, false)) {
+            committing.set_value();
+            released.wait();
+        }
+    });
+    std::thread flusher([&] { store.save("list", std::string(std::size_t{1} << 20U, 'a')); });
+    committing.get_future().wait();
+
+    auto reading = std::async(std::launch::async, [&] {
+        store.set("list", "written again meanwhile");
+        return store.getInt("coins", 5);
+    });
+    const bool returned = reading.wait_for(std::chrono::seconds(10)) == std::future_status::ready;
+    release.set_value();
+    flusher.join();
+    EXPECT_TRUE(returned) << "waited for the commit";
+    EXPECT_EQ(reading.get(), 5);
+
+    store.flush(); // The later text was not taken for written by the commit that was under way.
+    store.onCommit({});
+    EXPECT_EQ(Settings(data.path()).getString("list"), "written again meanwhile");
 }
 
 TEST(Settings, ADamagedStoreIsSetAsideAndWhatCanBeReadIsKept) {
