@@ -369,7 +369,8 @@ TEST_P(Framework, TheResultsRestartPaysAndStartsTheSameGameAgainOverTheHub) {
         SCOPED_TRACE(entry.className);
         open(entry.className);
         const int depth = director().sceneCount();
-        const std::type_index played = typeid(*find<MiniGameRun>());
+        const MiniGameRun* run = find<MiniGameRun>();
+        const std::type_index played = typeid(*run);
         showMiniGameResult(10, 9, 10);
         find<MiniGameResult>()->initGameOver();
         play(1);
@@ -377,7 +378,8 @@ TEST_P(Framework, TheResultsRestartPaysAndStartsTheSameGameAgainOverTheHub) {
         step();
         EXPECT_EQ(coins::balance(), paid += 9);
         EXPECT_FALSE(find<MiniGameResult>());
-        EXPECT_EQ(std::type_index(typeid(*waitFor<MiniGameRun>())), played);
+        const MiniGameRun* again = waitFor<MiniGameRun>();
+        EXPECT_EQ(std::type_index(typeid(*again)), played);
         EXPECT_EQ(director().sceneCount(), depth);
 
         director().popScene();
