@@ -5,6 +5,9 @@
 namespace engine {
 
 void Decoding::run() {
+    if (unwanted) {
+        return;
+    }
     image = Image::load(path);
     if (!image) {
         return;

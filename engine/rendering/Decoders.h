@@ -2,6 +2,7 @@
 
 #include "rendering/Coverage.h"
 
+#include <atomic>
 #include <condition_variable>
 #include <deque>
 #include <memory>
@@ -15,6 +16,8 @@ namespace engine {
 /// A picture file on its way into memory, shared by its texture and the thread that decodes it. A texture that
 /// goes meanwhile leaves the result to be thrown away.
 struct Decoding {
+    Decoding(std::string path, bool withMipmaps) : path(std::move(path)), withMipmaps(withMipmaps) {}
+
     std::string path;
     /// Also makes every smaller level, each half the size of the one before, down to a single pixel.
     bool withMipmaps = false;
@@ -25,6 +28,8 @@ struct Decoding {
     std::vector<Image> mipmaps;
     Coverage coverage;
     bool done = false; // Guarded by the decoders' mutex.
+    /// Set by a texture that goes before its decoding has begun, which then does nothing.
+    std::atomic<bool> unwanted = false;
 
     void run();
 };

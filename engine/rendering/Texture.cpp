@@ -22,6 +22,9 @@ Texture::Texture(std::string name, std::vector<File> files, Size size)
 Texture::Texture(Image image, Size size) : size_(size), image_(std::move(image)), pixelSize_(image_->size) {}
 
 Texture::~Texture() {
+    if (decoding_) {
+        decoding_->unwanted = true;
+    }
     if (handle_ != 0) {
         glDeleteTextures(1, &handle_);
     }
@@ -44,7 +47,7 @@ void Texture::startDecoding(Decoders& decoders, bool withMipmaps) {
         return;
     }
     if (!path_.empty()) {
-        decoding_ = std::make_shared<Decoding>(Decoding{.path = path_, .withMipmaps = withMipmaps});
+        decoding_ = std::make_shared<Decoding>(path_, withMipmaps);
         decoders.add(decoding_);
     } else if (withMipmaps && image_ && !image_->pixels.empty() && mipmaps_.empty()) {
         for (const Image* level = &*image_; level->size.width > 1 || level->size.height > 1; level = &mipmaps_.back()) {
@@ -58,7 +61,7 @@ void Texture::addMipmaps(Decoders& decoders) {
         return;
     }
     if (!decoding_) {
-        decoding_ = std::make_shared<Decoding>(Decoding{.path = path_, .withMipmaps = true});
+        decoding_ = std::make_shared<Decoding>(path_, true);
         decoders.add(decoding_);
     } else if (decoders.isDone(*decoding_)) {
         glBindTexture(GL_TEXTURE_2D, handle_);
