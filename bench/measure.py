@@ -192,22 +192,35 @@ def main_thread_time(process):
     return int(Path(f"/proc/{process.pid}/task/{process.pid}/schedstat").read_text().split()[0]) / 1e9
 
 
+def timed(game, command):
+    """Answers the seconds on the clock that the game took to answer: what its main thread waited for counts too."""
+    before = time.perf_counter()
+    game.ask(command)
+    return time.perf_counter() - before
+
+
 def promotion_list(build, entries=95_000, most_seconds=30):
-    """Launches the game against a server with a very long cross-promotion list, and ticks it at 60 a second while it
-    takes the list in and fetches what it wants, until the server has been quiet for two seconds. Answers the
-    milliseconds of main-thread work of the longest tick, the peak memory in MiB, the milliseconds from closing the game's input to its
-    end, the data folder's size in MiB and file count, and the pictures fetched, in all and at most at once."""
+    """Launches the game against a server with a very long cross-promotion list, opens the hall, whose bonus button
+    reads the saved settings ten times a second, and ticks it at 60 a second while it takes the list in, saves it and
+    fetches what it wants, until the server has been quiet for two seconds. Between ticks it reads a setting on the
+    main thread over and over. Answers the milliseconds of main-thread work of the longest tick, those on the clock of
+    the longest tick and of the longest read, the peak memory in MiB, the milliseconds from closing the game's input to
+    its end, the data folder's size in MiB and file count, and the pictures fetched, in all and at most at once."""
     with PromotionServer(entries) as server:
         game = Game(build, "--config-origin", server.origin)
         game.ask("step 1")  # Past the launch.
-        longest, start = 0, time.perf_counter()
+        game.ask("open KP_HallScene")
+        longest = longest_on_clock = longest_read = 0
+        start = time.perf_counter()
         while time.perf_counter() - start < most_seconds:
             if server.list_sent and time.perf_counter() - server.last_request > 2:
                 break
             before = main_thread_time(game.process)
-            game.ask("step 1")
+            longest_on_clock = max(longest_on_clock, timed(game, "step 1"))
             longest = max(longest, main_thread_time(game.process) - before)
-            time.sleep(1 / 60)
+            next_tick = time.perf_counter() + 1 / 60
+            while time.perf_counter() < next_tick:
+                longest_read = max(longest_read, timed(game, "get kAppConfigVersionCache"))
         peak = memory(game.process, "VmHWM")
         data = [path.stat().st_size for path in Path(game.data.name).iterdir() if path.is_file()]
         before = time.perf_counter()
@@ -215,22 +228,25 @@ def promotion_list(build, entries=95_000, most_seconds=30):
         game.process.wait()
         quitting = time.perf_counter() - before
         game.data.cleanup()
-        return {"tick": 1000 * longest, "peak": peak, "quit": 1000 * quitting, "data": sum(data) / 2**20,
+        return {"tick": 1000 * longest, "tick_on_clock": 1000 * longest_on_clock, "read": 1000 * longest_read, "peak": peak, "quit": 1000 * quitting, "data": sum(data) / 2**20,
                 "files": len(data), "fetched": server.pictures, "at_once": server.most_in_flight}
 
 
 def report_promotion_list(build, floor_frame):
     figures = promotion_list(build)
-    print("\nA cross-promotion list of 95,000 entries, each with its own picture, from a server on loopback:")
+    print("\nA cross-promotion list of 95,000 entries, each with its own picture, from a server on loopback, on the hall:")
     print(f"{'':58}{'measured':>10}{'at most':>10}")
     for measure, value, limit in [
         ("longest tick's work while it is taken in, in floor frames", figures["tick"] / floor_frame, 1),
+        ("the same on the clock, waits included", figures["tick_on_clock"] / floor_frame, 1),
+        ("longest read of a setting meanwhile, on the clock", figures["read"] / floor_frame, 1),
         ("peak memory, in MiB", figures["peak"], 300),
         ("from closing the game's input to its end, in ms", figures["quit"], 1000),
         ("data folder, in MiB", figures["data"], 64),
     ]:
         print(f"{measure:58}{value:10.3f}{limit:10.3f}{'' if value <= limit else '  over'}")
-    print(f"(the longest tick's work {figures['tick']:.2f} ms; {figures['files']} files in the data folder; "
+    print(f"(the longest tick's work {figures['tick']:.2f} ms, {figures['tick_on_clock']:.2f} ms on the clock; the longest "
+          f"read {figures['read']:.2f} ms; {figures['files']} files in the data folder; "
           f"{figures['fetched']} pictures fetched, at most {figures['at_once']} at once)")
 
 
