@@ -54,11 +54,14 @@ void MiniGamePurchasePopLayer::playCallback(Ref* /*sender*/) {
     close();
 }
 
+// The gems are read again at this moment, so that no stale balance is written back; they and whatever the delegate
+// saves for the unlock are one commit. With no one to hand the unlock to, nothing is taken.
 void MiniGamePurchasePopLayer::unlockCallback(Ref* /*sender*/) {
-    gems -= price;
-    settings().save(kGemsKey, gems);
-    if (delegate) {
-        delegate->purchaseFinished(nullptr);
+    if (const int balance = settings().getInt(kGemsKey); delegate && balance >= price) {
+        settings().together([&] {
+            settings().set(kGemsKey, balance - price);
+            delegate->purchaseFinished(nullptr);
+        });
     }
     close();
 }

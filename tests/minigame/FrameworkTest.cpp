@@ -444,18 +444,26 @@ TEST_P(Framework, AToolRunIsGivenUpLeftOrWonAndStoresNoStage) {
 
 TEST_P(Framework, TheGemPopUpSellsOnlyWhatIsAffordable) {
     struct Buyer final : MiniGamePurchaseFinishedDelegate {
-        void purchaseFinished(Node* /*sender*/) override { ++purchases; }
+        void purchaseFinished(Node* /*sender*/) override {
+            ++purchases;
+            settings().save("card_unlocked", true);
+        }
         int purchases = 0;
     } buyer;
-    const auto offerWith = [&](int gems) {
+    const auto offerWith = [&](int gems, MiniGamePurchaseFinishedDelegate* delegate = nullptr) {
         open("KP_StartScene");
         settings().save("My_Gems", gems);
-        desktop::showOnTop(MiniGamePurchasePopLayer::scene(300, &buyer));
+        desktop::showOnTop(MiniGamePurchasePopLayer::scene(300, delegate));
         play(0.5F);
         EXPECT_THAT(numbersShown(), ElementsAre(gems, 300));
     };
 
-    offerWith(299);
+    offerWith(300); // No one to hand the unlock to.
+    tap(common("unlock1.png"));
+    EXPECT_FALSE(find<MiniGamePurchasePopLayer>());
+    EXPECT_EQ(settings().getInt("My_Gems", -1), 300);
+
+    offerWith(299, &buyer);
     tap(common("unlock3.png"));
     EXPECT_EQ(buyer.purchases, 0);
     tap(common("play1.png"));
@@ -463,10 +471,14 @@ TEST_P(Framework, TheGemPopUpSellsOnlyWhatIsAffordable) {
     waitFor("pt_play4.png");
     EXPECT_FALSE(find<MiniGamePurchasePopLayer>());
 
-    offerWith(300);
+    offerWith(300, &buyer);
+    int commits = 0;
+    settings().onCommit([&] { ++commits; });
     doubleTap("unlock1.png");
+    settings().onCommit({});
     EXPECT_EQ(buyer.purchases, 1);
     EXPECT_EQ(settings().getInt("My_Gems", -1), 0);
+    EXPECT_EQ(commits, 1) << "the gems and the unlock are one commit";
 }
 
 TEST_P(Framework, APropIsKeptOnlyByTheHubThatItsPopUpOpens) {
