@@ -80,7 +80,7 @@ Image readPixels(PixelSize size) {
 }
 
 // In pixels. A frame that brings fewer new ones waits for them; one that brings more is held while they are
-// decoded, and then uploads about this many a frame.
+// decoded, and then uploads about this many a frame, or half a window of a large one, whose pictures are denser.
 constexpr long kDecodedAtOnce = 1L << 17;
 constexpr long kUploadedPerFrame = 1L << 19;
 constexpr int kMostHeldFrames = 30; // Half a second: after that, the frame waits for whatever it still lacks.
@@ -226,7 +226,7 @@ bool Renderer::load(const std::vector<DrawList::NewTexture>& textures, bool mayH
         }
         return true;
     }
-    long uploadable = kUploadedPerFrame;
+    long uploadable = std::max(kUploadedPerFrame, static_cast<long>(window_.width) * window_.height / 2);
     for (const auto& wanted : textures) {
         if (uploadable > 0 && wanted.texture->isDecoded(*decoders_)) {
             uploadable -= wanted.texture->uploadPart(*decoders_, uploadable);
