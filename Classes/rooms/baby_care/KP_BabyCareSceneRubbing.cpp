@@ -49,7 +49,7 @@ void KP_BabyCareScene::onTouchMoved(const Touch& touch) {
     if (tissue.finger == touch.id) {
         // Held by its top edge, it wipes with the middle of the sheet.
         tissue.sprite->setPosition(point);
-        wipeAt(carry(tissue.sprite->size().centre(), tissue.sprite, body));
+        wipeAt(pointOf(tissue.sprite, anchor::kCentre, body));
     }
     if (puff.finger == touch.id) {
         puff.sprite->setPosition(point);
@@ -102,7 +102,7 @@ void KP_BabyCareScene::wipeAt(Vec2 onBody) {
 
             beginWork(tissue.sprite);
             tissue.finger.reset();
-            tissue.sprite->run(dabAt(carry(snot->size().at(0.5F, 1), snot, toolLayer)), discardTissue());
+            tissue.sprite->run(dabAt(pointOf(snot, anchor::kTop, toolLayer)), discardTissue());
             playSmile(false);
             return;
         }

@@ -66,7 +66,7 @@ void KP_BabyCareScene::moveEyeDrop(VXTouchableSprite* dropper) {
             stopLookAnimation();
             gunkOn(eye)->setShow(false);
             beginWork(dropper);
-            const Vec2 overEye = carry(eye->size().at(0.5F, 1), eye, toolLayer);
+            const Vec2 overEye = pointOf(eye, anchor::kTop, toolLayer);
             dropper->run(together(rotateTo(kToolSeconds, -180), moveTo(kToolSeconds, overEye)),
                          [=, this] { afterMoveTool(dropper, eye); });
             return;

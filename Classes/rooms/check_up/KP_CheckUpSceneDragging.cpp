@@ -84,8 +84,7 @@ bool KP_CheckUpScene::isWanted(int step) const {
 void KP_CheckUpScene::didMoveSprite(VXTouchableSprite* tool) {
     checkToolsMoveScope(tool);
     const Vec2 head = kHandling.at(stepOf(tool)).head;
-    if (!isBusy() && isWanted(stepOf(tool)) &&
-        marker->boundingBox().contains(carry(tool->size().at(head.x, head.y), tool, patient))) {
+    if (!isBusy() && isWanted(stepOf(tool)) && marker->boundingBox().contains(pointOf(tool, head, patient))) {
         land(tool);
     }
 }

@@ -81,10 +81,7 @@ Vec2 KP_BornScene::positionIn(const Node* space, Tool step) const {
     return carry(tool(step)->position(), toolLayer, space);
 }
 
-Vec2 KP_BornScene::tipIn(const Node* space, Tool step) const {
-    const Vec2 tip = kTools.at(step).tip;
-    return carry(tool(step)->size().at(tip.x, tip.y), tool(step), space);
-}
+Vec2 KP_BornScene::tipIn(const Node* space, Tool step) const { return pointOf(tool(step), kTools.at(step).tip, space); }
 
 Action* KP_BornScene::moveBeside(const Node* target, Tool step, Vec2 offset) const {
     return moveTo(kToolSeconds, carry(target->position() + offset, target->parent(), tool(step)->parent()));
