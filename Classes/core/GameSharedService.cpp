@@ -2,7 +2,6 @@
 
 #include "Engine.h"
 #include "core/Coins.h"
-#include "core/GameDataService.h"
 #include "core/GameKeys.h"
 #include "host/Host.h"
 
@@ -62,7 +61,9 @@ void GameSharedService::_onVideoCompleted(float /*seconds*/) {
 }
 
 void GameSharedService::_onUnityAdsVideoCompleted(float seconds) {
-    if (unityAdsRewardType == kRewardItem) {
+    if (unityAdsRewardType == kRewardNone) {
+        _onVideoCompleted(seconds);
+    } else if (unityAdsRewardType == kRewardItem) {
         postNotification(notification::kVideoUnlockedItem);
     } else if (unityAdsRewardType == kRewardCoins) {
         _addCoins(seconds);
@@ -74,7 +75,8 @@ void GameSharedService::_onUnityAdsVideoCompleted(float seconds) {
 
 void GameSharedService::_addCoins(float /*seconds*/) {
     showMessageBox("Congratulations!", format("You've got %d coins!", kGiftCoins));
-    GameDataService::getGameInstance()->setCurrentCoins(coins::balanceWith(kGiftCoins));
+    coins::earn(kGiftCoins);
+    coins::announce();
 }
 
 void GameSharedService::_unlockFitness(float /*seconds*/) { postNotification(notification::kFitnessUnlocked); }

@@ -21,7 +21,8 @@ class GameSharedService final : public engine::Actor {
   public:
     using Tools = std::vector<engine::RefPtr<VXTouchableSprite>>;
 
-    /// Values of `unityAdsRewardType`.
+    /// Values of `unityAdsRewardType`: what the game asked the video for.
+    static constexpr int kRewardNone = 0;
     static constexpr int kRewardItem = 1;
     static constexpr int kRewardCoins = 2;
 
@@ -77,8 +78,8 @@ class GameSharedService final : public engine::Actor {
 
     /// What the share button photographs.
     std::vector<engine::RefPtr<engine::Node>> shareScreenNodes;
-    /// What the video being watched will pay.
-    int unityAdsRewardType = 0;
+    /// What the video being watched will pay. With none asked for, it unlocks as `onVideoCompleted` does.
+    int unityAdsRewardType = kRewardNone;
 
   private:
     using FingerSlot = engine::RefPtr<engine::Node> GameSharedService::*;

@@ -6,8 +6,10 @@
 #include "bridge/ZQAD.h"
 #include "bridge/ZQSharers.h"
 #include "bridge/ZQSpread.h"
+#include "core/Coins.h"
 #include "core/GameApplication.h"
 #include "core/GameKeys.h"
+#include "dialogs_alt/UI_PurchaseCoinsLayer.h"
 #include "java/JavaHost.h"
 
 #include <thread>
@@ -90,6 +92,15 @@ JNIEXPORT void Java_com_ludokit_vorta_template_HostTest_tick(JNIEnv*, jclass) { 
 JNIEXPORT void Java_com_ludokit_vorta_template_HostTest_shutDown(JNIEnv*, jclass) { game.reset(); }
 
 JNIEXPORT jint Java_com_ludokit_vorta_template_HostTest_videosFinished(JNIEnv*, jclass) { return videosFinished; }
+
+JNIEXPORT jint Java_com_ludokit_vorta_template_HostTest_coins(JNIEnv*, jclass) { return coins::balance(); }
+
+/// The coins dialog's video button, as a child presses it.
+JNIEXPORT void Java_com_ludokit_vorta_template_HostTest_askForCoinsVideo(JNIEnv*, jclass) {
+    auto* dialog = UI_PurchaseCoinsLayer::create(nullptr);
+    director().runningScene()->addChild(dialog, 110);
+    dialog->clickGetByVideoCallback(nullptr);
+}
 
 JNIEXPORT jint Java_com_ludokit_vorta_template_HostTest_popUpsShown(JNIEnv*, jclass) {
     return static_cast<jint>(director().roots().back()->children().size());

@@ -13,6 +13,8 @@ public final class HostTest {
     private static native void shutDown();
     private static native int videosFinished();
     private static native int popUpsShown();
+    private static native int coins();
+    private static native void askForCoinsVideo();
     private static native String callEveryWrapper();
 
     public static void main(String[] arguments) throws Exception {
@@ -31,6 +33,7 @@ public final class HostTest {
             wrappersReachTheHost();
             entriesAnswer(picture);
             entriesAreSafeWhileTheGameTicks(picture);
+            theCoinsVideoPays();
             shutDown();
             PubShareService.didCompleteVideo();
             expect("", AppConfig.getCustomCBDataName());
@@ -97,6 +100,22 @@ public final class HostTest {
         PubShareService.showWarnVideo();
         tick();
         expect(1, popUpsShown());
+    }
+
+    private static void theCoinsVideoPays() {
+        int before = coins();
+        ZQJni.takeCalls();
+        askForCoinsVideo();
+        expect(List.of("showUnityAds"), ZQJni.takeCalls());
+        PubShareService.onUnityAdsVideoCompleted();
+        tick();
+        tick();
+        expect(List.of(before + 100, 40), List.of(coins(), videosFinished()));
+
+        // A video asked for an unlock still unlocks, and pays nothing.
+        PubShareService.didCompleteVideo();
+        tick();
+        expect(List.of(before + 100, 41), List.of(coins(), videosFinished()));
     }
 
     private static void expect(Object expected, Object actual) {

@@ -118,8 +118,9 @@ JNIEXPORT void Java_com_ludokit_vorta_template_PubShareService_didCompleteVideo(
     whileRunning([] { GameSharedService::getGameInstance()->onVideoCompleted(); });
 }
 
+// Pays what the game asked this video for; a video asked for no reward unlocks, as one from didCompleteVideo does.
 JNIEXPORT void Java_com_ludokit_vorta_template_PubShareService_onUnityAdsVideoCompleted(JNIEnv*, jobject) {
-    whileRunning([] { GameSharedService::getGameInstance()->onVideoCompleted(); });
+    whileRunning([] { GameSharedService::getGameInstance()->onUnityAdsVideoCompleted(); });
 }
 
 JNIEXPORT void Java_com_ludokit_vorta_template_PubShareService_showWarnVideo(JNIEnv*, jobject) {
