@@ -2,6 +2,7 @@
 
 #include "launch/Options.h"
 
+#include <algorithm>
 #include <stdexcept>
 #include <string_view>
 
@@ -10,11 +11,26 @@ namespace {
 
 [[noreturn]] void fail(const std::string& what) { throw std::runtime_error(what + " (" + SDL_GetError() + ")"); }
 
-engine::PixelSize portraitForDisplay() {
+SDL_Rect usableArea() {
     SDL_Rect usable{0, 0, 1920, 1080};
     SDL_GetDisplayUsableBounds(0, &usable);
+    return usable;
+}
+
+engine::PixelSize portraitForDisplay() {
+    const SDL_Rect usable = usableArea();
     const int third = std::min(usable.h * 9 / 10 / 3, usable.w / 2); // A tenth is left for the title bar.
     return {2 * third, 3 * third};
+}
+
+/// The window of `size`, or of its shape as large as fits the display, and centred on it.
+SDL_Rect placeOnDisplay(engine::PixelSize size) {
+    const SDL_Rect usable = usableArea();
+    const double scale =
+        std::min({1.0, static_cast<double>(usable.w) / size.width, static_cast<double>(usable.h) / size.height});
+    const int width = std::max(1, static_cast<int>(size.width * scale));
+    const int height = std::max(1, static_cast<int>(size.height * scale));
+    return {usable.x + (usable.w - width) / 2, usable.y + (usable.h - height) / 2, width, height};
 }
 
 void requestContext(const engine::SurfaceFormat& format) {
@@ -66,8 +82,12 @@ GlWindow::Video::~Video() { SDL_QuitSubSystem(SDL_INIT_VIDEO); }
 GlWindow::GlWindow(Kind kind, std::optional<engine::PixelSize> size, const engine::SurfaceFormat& format)
     : video_(kind) {
     requestContext(format);
-    const auto [width, height] = size ? *size : portraitForDisplay();
-    window_.reset(SDL_CreateWindow(kGameTitle, SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, width, height,
+    gameSize_ = size ? *size : portraitForDisplay();
+    // Offscreen there is no display to fit, and the window is the picture itself.
+    const SDL_Rect place = kind == Kind::OnScreen ? placeOnDisplay(gameSize_)
+                                                  : SDL_Rect{SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
+                                                             gameSize_.width, gameSize_.height};
+    window_.reset(SDL_CreateWindow(kGameTitle, place.x, place.y, place.w, place.h,
                                    SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI));
     context_.reset(window_ ? SDL_GL_CreateContext(window_.get()) : nullptr);
     if (!context_) {

@@ -15,10 +15,13 @@ class GlWindow {
   public:
     enum class Kind { OnScreen, Offscreen };
 
-    /// Without a size, the window is as large a portrait as suits the display. Throws when there can be none.
+    /// Without a size, the window is as large a portrait as suits the display. A size larger than the display is
+    /// shown smaller, whole and centred. Throws when there can be no window.
     GlWindow(Kind kind, std::optional<engine::PixelSize> size, const engine::SurfaceFormat& format);
 
     SDL_Window* handle() const { return window_.get(); }
+    /// What the game lays out for, whatever the window has been shrunk to.
+    engine::PixelSize gameSize() const { return gameSize_; }
     /// In the units of pointer events.
     engine::PixelSize size() const;
     /// In the display's own pixels, of which a dense one has more.
@@ -33,6 +36,7 @@ class GlWindow {
     };
 
     Video video_;
+    engine::PixelSize gameSize_;
     std::unique_ptr<SDL_Window, decltype(&SDL_DestroyWindow)> window_{nullptr, SDL_DestroyWindow};
     std::unique_ptr<void, decltype(&SDL_GL_DeleteContext)> context_{nullptr, SDL_GL_DeleteContext};
 };

@@ -13,7 +13,7 @@ namespace {
 
 class WindowView final : public engine::View {
   public:
-    explicit WindowView(const GlWindow& window) : View(kGameTitle, window.size()), window_(window) {}
+    explicit WindowView(const GlWindow& window) : View(kGameTitle, window.gameSize()), window_(window) {}
 
     bool prepareToDraw() override { return true; }
     engine::PixelSize drawableSize() const override { return window_.drawableSize(); }

@@ -293,6 +293,42 @@ class ProgramTest(unittest.TestCase):
         _, value, events = self.drive("set My_Coins 7", "get My_Coins", "events", options=["--data", "/dev/null/data"])
         self.assertEqual((value, len(events["problems"])), ({"value": 7}, 1))
 
+    def test_a_window_taller_than_its_display_is_shrunk_whole_and_centred(self):
+        title = self.directory / "title.png"
+        self.drive("step 30", f"shot {title}", options=["--size", "640x1136"])
+
+        server = self.start(["Xvfb", "-displayfd", "1", "-screen", "0", "1280x1024x24", "-nolisten", "tcp"], stdout=subprocess.PIPE)
+        self.addCleanup(lambda: (server.terminate(), server.wait()))
+        display = ":" + server.stdout.readline().strip()
+        environment = HEADLESS | {"DISPLAY": display, "SDL_AUDIODRIVER": "none"}
+        game = self.start(self.command("--size", "640x1136"), env=environment, stderr=subprocess.PIPE)
+
+        def geometry():
+            self.assertIsNone(game.poll())
+            found = subprocess.run(["xdotool", "search", "--onlyvisible", "--name", "."], env=environment, capture_output=True, text=True)
+            for window in found.stdout.split():
+                shown = subprocess.run(["xdotool", "getwindowgeometry", "--shell", window], env=environment, capture_output=True, text=True)
+                values = dict(line.split("=") for line in shown.stdout.split())
+                return tuple(int(values[key]) for key in ("X", "Y", "WIDTH", "HEIGHT"))
+            return None
+
+        self.wait_until(geometry)
+        x, y, width, height = geometry()
+        self.assertEqual((y, height), (0, 1024))
+        self.assertAlmostEqual(width / height, 640 / 1136, delta=1 / height)
+        self.assertAlmostEqual(x, (1280 - width) / 2, delta=1)
+
+        # The whole title screen is in it, its bottom buttons too.
+        expected = Image.open(title).convert("RGB").resize((width, height), Image.BILINEAR)
+
+        def shows_it_whole():
+            screen = ImageGrab.grab((x, y, x + width, y + height), xdisplay=display).convert("RGB")
+            return max(ImageStat.Stat(ImageChops.difference(screen, expected)).mean) < 8
+
+        self.wait_until(shows_it_whole)
+        game.terminate()
+        game.communicate()
+
     def test_a_real_click_in_a_real_window_switches_the_music_off(self):
         corner = (552, 20, 622, 86)
         on, off = self.directory / "on.png", self.directory / "off.png"
