@@ -46,8 +46,8 @@ bool isWholePicture(const std::string& name, const std::string& bytes) {
     using Self = CustomCBImageDownload;
     const auto header = Image::readHeader(bytes);
     if (!header || header->format != formatOfName(name) || header->size.width > Self::kLargestSide ||
-        header->size.height > Self::kLargestSide) {
-        return false;
+        header->size.height > Self::kLargestSide || !Image::isComplete(bytes)) {
+        return false; // Before a pixel is decoded.
     }
     const auto image = Image::decode(bytes);
     Image::releaseThread(); // The worker goes on, but lets go of what a damaged picture left behind.

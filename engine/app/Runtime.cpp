@@ -73,6 +73,7 @@ Runtime::Runtime(const RuntimeOptions& options, std::unique_ptr<View> view)
     files().setAssetDirectory(options.assetDirectory);
     files().setWritablePath(options.dataDirectory);
     entropy::reset(options.seed, options.startTime);
+    background::start();
     services_ = std::make_unique<Services>(options);
     currentRuntime = this;
     currentServices = services_.get();

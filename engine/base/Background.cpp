@@ -50,13 +50,14 @@ class Worker {
 
 std::mutex workerMutex;
 std::unique_ptr<Worker> worker;
-bool stopping = false;
+/// From a shutdown until the next start. A process starts stopped, so that nothing runs before the runtime is up.
+bool stopped = true;
 
 } // namespace
 
 void runInBackground(std::function<void()> work) {
     const std::scoped_lock lock(workerMutex);
-    if (stopping) {
+    if (stopped) {
         return;
     }
     if (!worker) {
@@ -65,16 +66,19 @@ void runInBackground(std::function<void()> work) {
     worker->add(std::move(work));
 }
 
+void background::start() {
+    const std::scoped_lock lock(workerMutex);
+    stopped = false;
+}
+
 void background::stop() {
-    std::unique_ptr<Worker> stopped;
+    std::unique_ptr<Worker> leaving;
     {
         const std::scoped_lock lock(workerMutex);
-        stopped = std::move(worker);
-        stopping = true;
+        leaving = std::move(worker);
+        stopped = true;
     }
-    stopped.reset(); // Outside the lock, since the piece that is running may ask for more, which is dropped.
-    const std::scoped_lock lock(workerMutex);
-    stopping = false;
+    leaving.reset(); // Outside the lock, since the piece that is running may ask for more, which is dropped.
 }
 
 } // namespace engine

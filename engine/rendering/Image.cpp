@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <array>
 #include <fstream>
+#include <limits>
 #include <memory>
 #include <mutex>
 #include <sstream>
@@ -17,31 +18,140 @@ using Surface = std::unique_ptr<SDL_Surface, decltype(&SDL_FreeSurface)>;
 constexpr int kChannels = 4;
 constexpr int kLargestSide = 8192;
 
+constexpr int kPngSignature = 0x8950;
+constexpr int kJpegSignature = 0xFFD8;
+
 int readBigEndian16(std::istream& file) {
     const int high = file.get();
     const int low = file.get();
     return file ? high * 256 + low : 0;
 }
 
-PixelSize measurePng(std::istream& file) {
-    constexpr int kLowHalfOfWidth = 18;
-    const int width = readBigEndian16(file.seekg(kLowHalfOfWidth));
-    return {width, readBigEndian16(file.ignore(2))};
+std::uint32_t readBigEndian32(std::istream& file) {
+    const auto high = static_cast<std::uint32_t>(readBigEndian16(file));
+    const auto low = static_cast<std::uint32_t>(readBigEndian16(file));
+    return file ? high << 16U | low : 0;
 }
 
-PixelSize measureJpeg(std::istream& file) {
-    constexpr int kBaselineFrame = 0xFFC0;
-    constexpr int kProgressiveFrame = 0xFFC2;
+constexpr std::string_view kPngSignatureTail{"\x4E\x47\r\n\x1A\n", 6};
+/// A chunk's length, type and check, besides its data.
+constexpr int kPngChunkFrame = 12;
+
+/// Reads the rest of the signature, whose first two bytes are read.
+bool readPngSignatureTail(std::istream& file) {
+    std::array<char, kPngSignatureTail.size()> tail{};
+    file.read(tail.data(), tail.size());
+    return file && std::string_view(tail.data(), tail.size()) == kPngSignatureTail;
+}
+
+std::string readPngChunkType(std::istream& file) {
+    std::string type(4, '\0');
+    file.read(type.data(), static_cast<std::streamsize>(type.size()));
+    return file ? type : std::string();
+}
+
+/// As the decoder reads it: the whole 32-bit width and height of the header chunk, which must come first.
+PixelSize measurePng(std::istream& file) {
+    constexpr std::uint32_t kHeaderLength = 13;
+    if (!readPngSignatureTail(file) || readBigEndian32(file) != kHeaderLength || readPngChunkType(file) != "IHDR") {
+        return {};
+    }
+    const std::uint32_t width = readBigEndian32(file);
+    const std::uint32_t height = readBigEndian32(file);
+    constexpr auto kLargest = static_cast<std::uint32_t>(std::numeric_limits<int>::max());
+    if (!file || width > kLargest || height > kLargest) {
+        return {};
+    }
+    return {static_cast<int>(width), static_cast<int>(height)};
+}
+
+/// Whether the chunks, after the signature, run whole to the end chunk.
+bool reachesPngEnd(std::istream& file) {
+    if (!readPngSignatureTail(file)) {
+        return false;
+    }
     while (file) {
-        const int marker = readBigEndian16(file);
-        const int length = readBigEndian16(file);
-        if (marker >= kBaselineFrame && marker <= kProgressiveFrame) {
-            const int height = readBigEndian16(file.ignore(1));
-            return {readBigEndian16(file), height};
+        const std::uint32_t length = readBigEndian32(file);
+        const std::string type = readPngChunkType(file);
+        if (!file || length > static_cast<std::uint32_t>(std::numeric_limits<std::int32_t>::max())) {
+            return false;
         }
-        file.ignore(std::max(length - 2, 0));
+        file.ignore(static_cast<std::streamsize>(length) + kPngChunkFrame - 8);
+        if (type == "IEND") {
+            return file.gcount() == static_cast<std::streamsize>(length) + kPngChunkFrame - 8;
+        }
+    }
+    return false;
+}
+
+constexpr int kMarkerStart = 0xFF;
+constexpr int kEndOfImage = 0xD9;
+constexpr int kStartOfScan = 0xDA;
+
+/// The code of the next marker, found as the decoder finds it: any bytes that are not a marker are passed over, and
+/// so are any number of fill bytes before its code. -1 at the end of the file.
+int nextJpegMarker(std::istream& file) {
+    for (int c = file.get(); file; c = file.get()) {
+        if (c != kMarkerStart) {
+            continue;
+        }
+        do {
+            c = file.get();
+        } while (file && c == kMarkerStart);
+        if (file && c != 0) { // A zero after the start is a byte of data, not a marker.
+            return c;
+        }
+    }
+    return -1;
+}
+
+/// Markers that stand alone, without a length: the restarts, the start of the image, and the temporary marker.
+bool isBareJpegMarker(int code) { return code == 0x01 || (code >= 0xD0 && code <= 0xD8); }
+
+/// SOF0 to SOF15, but for the three codes of that range that are not frames: DHT, JPG and DAC.
+bool isJpegFrame(int code) { return code >= 0xC0 && code <= 0xCF && code != 0xC4 && code != 0xC8 && code != 0xCC; }
+
+/// Passes over a segment's length and what it holds. Answers false when it runs past the end of the file.
+bool skipJpegSegment(std::istream& file) {
+    const int length = readBigEndian16(file);
+    if (!file || length < 2) {
+        return false;
+    }
+    file.ignore(length - 2);
+    return file.gcount() == length - 2;
+}
+
+/// As the decoder walks it: marker by marker from the start, to the first frame header.
+PixelSize measureJpeg(std::istream& file) {
+    for (int code = nextJpegMarker(file); code >= 0; code = nextJpegMarker(file)) {
+        if (isJpegFrame(code)) {
+            const int height = readBigEndian16(file.ignore(3)); // The length, and the precision.
+            const int width = readBigEndian16(file);
+            return file ? PixelSize{width, height} : PixelSize{};
+        }
+        if (code == kEndOfImage || code == kStartOfScan) {
+            return {}; // No frame before its data.
+        }
+        if (!isBareJpegMarker(code) && !skipJpegSegment(file)) {
+            return {};
+        }
     }
     return {};
+}
+
+/// Whether the markers and the scans' data run to the end marker.
+bool reachesJpegEnd(std::istream& file) {
+    for (int code = nextJpegMarker(file); code >= 0; code = nextJpegMarker(file)) {
+        if (code == kEndOfImage) {
+            return true;
+        }
+        // A scan's data follows its header, and ends at the next marker that is not a restart, which
+        // `nextJpegMarker` passes over as it would any data.
+        if (!isBareJpegMarker(code) && !skipJpegSegment(file)) {
+            return false;
+        }
+    }
+    return false;
 }
 
 Surface surfaceOver(std::vector<std::uint8_t>& pixels, PixelSize size) {
@@ -51,8 +161,6 @@ Surface surfaceOver(std::vector<std::uint8_t>& pixels, PixelSize size) {
 }
 
 std::optional<Image::Header> readHeaderOf(std::istream& file) {
-    constexpr int kPngSignature = 0x8950;
-    constexpr int kJpegSignature = 0xFFD8;
     const int signature = readBigEndian16(file);
     Image::Header header{};
     if (signature == kPngSignature) {
@@ -97,6 +205,12 @@ std::optional<PixelSize> Image::measure(const std::string& path) {
 std::optional<Image::Header> Image::readHeader(std::string_view bytes) {
     std::istringstream file{std::string(bytes)};
     return readHeaderOf(file);
+}
+
+bool Image::isComplete(std::string_view bytes) {
+    std::istringstream file{std::string(bytes)};
+    const int signature = readBigEndian16(file);
+    return signature == kPngSignature ? reachesPngEnd(file) : signature == kJpegSignature && reachesJpegEnd(file);
 }
 
 std::optional<Image> Image::load(const std::string& path) {

@@ -30,6 +30,9 @@ struct Image {
     static std::optional<PixelSize> measure(const std::string& path);
     /// The same, of a file in memory.
     static std::optional<Header> readHeader(std::string_view bytes);
+    /// Whether a PNG or JPEG file in memory runs whole to its end marker. A decoder pads the missing rows of a file
+    /// that was cut short, and still answers a picture.
+    static bool isComplete(std::string_view bytes);
     /// Safe from any thread, as is `decode`.
     static std::optional<Image> load(const std::string& path);
     /// A PNG or JPEG file in memory.

@@ -47,6 +47,60 @@ std::string png(PixelSize size = {4, 4}) {
     return readFile(folder / "picture.png");
 }
 
+std::uint32_t crc32(std::string_view bytes) {
+    std::uint32_t crc = 0xFFFFFFFFU;
+    for (const unsigned char byte : bytes) {
+        crc ^= byte;
+        for (int bit = 0; bit < 8; ++bit) {
+            crc = crc >> 1U ^ (0xEDB88320U & (0U - (crc & 1U)));
+        }
+    }
+    return ~crc;
+}
+
+std::string bigEndian(std::uint32_t value, int bytes) {
+    std::string text;
+    for (int at = bytes - 1; at >= 0; --at) {
+        text += static_cast<char>(value >> (8U * static_cast<unsigned>(at)) & 0xFFU);
+    }
+    return text;
+}
+
+std::string pngChunk(const std::string& type, const std::string& data) {
+    return bigEndian(static_cast<std::uint32_t>(data.size()), 4) + type + data + bigEndian(crc32(type + data), 4);
+}
+
+/// The PNG with another width and height in its header, and a header that checks.
+std::string pngSaying(const std::string& picture, std::uint32_t width, std::uint32_t height) {
+    const std::string data = bigEndian(width, 4) + bigEndian(height, 4) + picture.substr(24, 5);
+    return picture.substr(0, 8) + pngChunk("IHDR", data) + picture.substr(33);
+}
+
+/// The JPEG with a fill byte before its frame header, which says `size`, and a comment that holds a frame header of
+/// 100 x 100 where a reader that takes the fill byte for a marker lands.
+std::string jpegWithFillAndDecoy(const std::string& photo, std::optional<PixelSize> size) {
+    std::size_t frame = 2;
+    while (static_cast<unsigned char>(photo[frame + 1]) != 0xC0) {
+        frame +=
+            2 + (static_cast<unsigned char>(photo[frame + 2]) << 8U | static_cast<unsigned char>(photo[frame + 3]));
+    }
+    const std::size_t frameEnd = frame + 2 + 17;
+    std::string header = photo.substr(frame, frameEnd - frame);
+    if (size) {
+        header.replace(5, 4, bigEndian(size->height, 2) + bigEndian(size->width, 2));
+    }
+    std::string jpeg = photo.substr(0, frame) + "\xFF" + header;
+    if (size) {
+        // Such a reader takes FF FF for a marker and C0 00 for its length, and goes on 0xC000 bytes after the fill.
+        const std::size_t landing = frame + 2 + 0xC000;
+        std::string decoy = header;
+        decoy.replace(5, 4, bigEndian(100, 2) + bigEndian(100, 2));
+        const std::string comment = std::string(landing - (jpeg.size() + 4), 'x') + decoy + "x";
+        jpeg += "\xFF\xFE" + bigEndian(static_cast<std::uint32_t>(comment.size() + 2), 2) + comment;
+    }
+    return jpeg + photo.substr(frameEnd);
+}
+
 std::string join(const std::vector<std::string>& entries) {
     std::string list;
     for (const std::string& each : entries) {
@@ -350,7 +404,12 @@ TEST_F(RemoteConfig, OnlyWholePicturesOfASaneSizeAreKept) {
         {"cut.png", picture.substr(0, picture.size() * 2 / 3), false},
         {"photo.png", photo, false},
         {"screen.png", picture, false},
+        {"lying.png", pngSaying(png({4, 2048}), 67'584, 2048), false},
+        {"lying.jpg", jpegWithFillAndDecoy(photo, PixelSize{12'000, 12'000}), false},
+        {"cut.jpg", photo.substr(0, photo.size() / 2), false},
+        {"unended.png", picture.substr(0, picture.size() - 12), false},
         {"photo.jpg", photo, true},
+        {"filled.jpg", jpegWithFillAndDecoy(photo, std::nullopt), true},
         {"icon.png", picture, true},
     };
     std::vector<std::string> entries;
@@ -371,7 +430,31 @@ TEST_F(RemoteConfig, OnlyWholePicturesOfASaneSizeAreKept) {
             offered.insert(each.imageURL.substr(each.imageURL.rfind('/') + 1));
         }
     }
-    EXPECT_THAT(offered, UnorderedElementsAre("photo.jpg", "icon.png"));
+    EXPECT_THAT(offered, UnorderedElementsAre("photo.jpg", "filled.jpg", "icon.png"));
+}
+
+TEST_F(RemoteConfig, PicturesAreMeasuredAsTheirDecoderReadsThem) {
+    launch(); // So that the assets can be read.
+    const std::string photo = *files().read("dimian@3x.jpg");
+    const std::string picture = png({64, 64});
+    const std::string text = pngChunk("tEXt", std::string("\0\0\0\x10\0\0\0\x10", 8) + "Comment");
+    const std::vector<std::tuple<std::string, std::string, std::optional<PixelSize>, bool>> pictures{
+        {"a PNG", picture, PixelSize{64, 64}, true},
+        {"a PNG wider than 16 bits", pngSaying(picture, 67'584, 64), std::nullopt, true},
+        {"a PNG whose header is not first", picture.substr(0, 8) + text + picture.substr(8), std::nullopt, true},
+        {"a PNG cut in half", picture.substr(0, picture.size() / 2), PixelSize{64, 64}, false},
+        {"a PNG without its end", picture.substr(0, picture.size() - 12), PixelSize{64, 64}, false},
+        {"a JPEG", photo, PixelSize{1080, 1620}, true},
+        {"a JPEG with a fill byte", jpegWithFillAndDecoy(photo, std::nullopt), PixelSize{1080, 1620}, true},
+        {"a JPEG with a fill byte and a decoy", jpegWithFillAndDecoy(photo, PixelSize{4000, 3000}),
+         PixelSize{4000, 3000}, true},
+        {"a JPEG cut in half", photo.substr(0, photo.size() / 2), PixelSize{1080, 1620}, false},
+    };
+    for (const auto& [what, bytes, size, complete] : pictures) {
+        const auto header = Image::readHeader(bytes);
+        EXPECT_EQ(header ? std::optional(header->size) : std::nullopt, size) << what;
+        EXPECT_EQ(Image::isComplete(bytes), complete) << what;
+    }
 }
 
 TEST_F(RemoteConfig, PicturesAreKeptOnlyAsFarAsTheFolderHoldsAndOnlyWhileListed) {
