@@ -139,7 +139,7 @@ def platelet():
 def machine_hum():
     """A soft whirr, as long as the wait before it is played again."""
     wobble = 1 + 0.03 * tone(1.5, 8)
-    return tone(1.5, contour(1.5, 190, 220, 220, 220, 200) * wobble, (1, 0.8, 0.55, 0.3, 0.15)) * swell(1.5, 0.12, 0.15)
+    return tone(1.5, contour(1.5, 190, 220, 220, 220, 200) * wobble, (1, 0.8, 0.7, 0.5, 0.35, 0.2)) * swell(1.5, 0.12, 0.15)
 
 
 def assets():
