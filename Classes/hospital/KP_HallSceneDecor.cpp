@@ -46,8 +46,10 @@ void KP_HallScene::uiInitSceneBG() {
 
 void KP_HallScene::addCeiling() {
     auto* ceiling = addAcrossTop(ceilingLayer, "ding.png");
+    // The lamps hang over the least screen's width, in the middle of a wider one.
+    const Vec2 middle{(ceiling->width() - kBaseDesignSize.width) / 2, 0};
     for (const Lamp& lamp : kLamps) {
-        addSprite(ceiling, lamp.picture, lamp.hook, {.anchor = anchor::kTop});
+        addSprite(ceiling, lamp.picture, middle + lamp.hook, {.anchor = anchor::kTop});
     }
 }
 
@@ -83,7 +85,7 @@ void KP_HallScene::addDoorway(int number, Node* wall, Vec2 foot) {
 
 void KP_HallScene::addDesk() {
     auto* desk = addSprite(deskLayer, "qiantai.png", kSizeDevice.at(0.5F, 0), {.anchor = anchor::kBottom, .z = 10});
-    desk->setScaleX(windowSize().width / desk->width());
+    cutAcross(desk, windowSize().width);
     addSprite(deskLayer, kPlant, {0.6F * pictureSize(kPlant).width, 0.4F * desk->height()},
               {.anchor = anchor::kBottom});
 }

@@ -7,9 +7,9 @@
 inline constexpr const char* kAwning = "ui_ad.png";
 inline constexpr const char* kTopBar = "dbar.png";
 
-/// Hangs a picture from the top edge, stretched so that a wide screen has no bare corner.
+/// Hangs a picture from the top edge. It is drawn for the widest screen, and a narrower one shows its middle.
 inline engine::Sprite* addAcrossTop(engine::Node* parent, const char* picture, int z = 0) {
-    auto* strip = engine::addSprite(parent, picture, kSizeDevice.at(0.5F, 1), {.anchor = engine::anchor::kTop, .z = z});
-    strip->setScaleX(kSizeDevice.width / strip->width());
-    return strip;
+    return engine::cutAcross(
+        engine::addSprite(parent, picture, kSizeDevice.at(0.5F, 1), {.anchor = engine::anchor::kTop, .z = z}),
+        kSizeDevice.width);
 }

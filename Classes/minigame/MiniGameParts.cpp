@@ -33,20 +33,15 @@ Layer* createTopLayer() {
 Sprite* addBar(Node* parent, const std::string& name, float drop, int z) {
     auto* bar = addPicture(parent, name, {}, {.z = z});
     bar->setPosition(kMiniGameSizeDevice.at(0.5F, 1) - Vec2{0, drop + bar->height() / 2});
-    bar->setScaleX(kMiniGameSizeDevice.width / bar->width());
-    return bar;
+    return cutAcross(bar, kMiniGameSizeDevice.width);
 }
 
 Sprite* addBarPicture(Sprite* bar, const std::string& name, Vec2 position, const Placement& placement) {
-    auto* picture = addPicture(bar, name, position, placement);
-    picture->setScaleX(1 / bar->scaleX());
-    return picture;
+    return addPicture(bar, name, position, placement);
 }
 
 MenuItem* addBarButton(Sprite* bar, const ButtonPictures& pictures, MenuCallback callback, float y) {
-    auto* button = addButton(bar, pictures, std::move(callback), {bar->width() - pictures.normal.rect.width / 2, y});
-    button->setScaleX(1 / bar->scaleX());
-    return button;
+    return addButton(bar, pictures, std::move(callback), {bar->width() - pictures.normal.rect.width / 2, y});
 }
 
 Scene* pageScene(const std::string& background, Node* page, Node* topLayer) {

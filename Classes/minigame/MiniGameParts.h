@@ -27,9 +27,10 @@ MiniGameImageLabelSprite* addNumber(engine::Node* parent, const std::string& dig
 
 /// A layer for what hangs from the top of the window.
 engine::Layer* createTopLayer();
-/// A bar stretched across the window, `drop` below its top.
+/// A bar across the window, `drop` below its top. It is drawn for the widest window, and a narrower one shows its
+/// middle.
 engine::Sprite* addBar(engine::Node* parent, const std::string& name, float drop = 0, int z = 0);
-/// A picture on a bar. Like the bar's button, it moves with the bar's stretch but keeps its own shape.
+/// A picture on a bar, placed in the bar's space.
 engine::Sprite* addBarPicture(engine::Sprite* bar, const std::string& name, engine::Vec2 position,
                               const engine::Placement& placement = {});
 /// A button against the bar's right end, at the height `y` in the bar.

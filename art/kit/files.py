@@ -19,6 +19,10 @@ FILLING_DENSITIES = {**DENSITIES, "@6x": 3.0}
 # A background of this size is shown whole on 640x960. On 720x960 it loses 60 units at the top and at the bottom;
 # on 640x1422 only the middle 486 units of its width are seen.
 BACKDROP = (720, 1080)
+# A strip across the window, such as a bar or a valance, is drawn for the widest window, and a narrower one shows its
+# middle: it is laid out as for the least window, moved in by the margin, with what repeats carried on to the edges.
+STRIP_WIDTH = 720
+STRIP_MARGIN = (STRIP_WIDTH - FILLING[0]) / 2
 
 
 class Data:

@@ -10,6 +10,7 @@ import numpy as np
 
 WINDOW = 0.4  # Seconds: what the ear takes in as one moment.
 OFFSET = -0.691  # Gives a full-scale sine of 1 kHz -3.01 LU.
+SPEAKER = 400  # Hz: a phone's loudspeaker plays little below this, and falls away by 24 dB an octave under it.
 
 
 def shelf(rate):
@@ -41,7 +42,7 @@ def response(coefficients, hertz, rate):
 def k_weighted(signal, rate, loop=False, below=None):
     """The signal as the meter hears it. A loop wraps round; anything else rings out into silence.
 
-    `below` passes it first through a steep high-pass at that pitch, as a small loudspeaker would play it.
+    `below` passes it first through a fourth-order high-pass at that pitch, as a small loudspeaker would play it.
     """
     length = len(signal) if loop else len(signal) + rate
     spectrum = np.fft.rfft(signal, length)
@@ -63,10 +64,10 @@ def loudness(signal, rate, loop=False, below=None):
     return OFFSET + 10 * np.log10(max(loudest, 1e-20))
 
 
-def programme_loudness(signal, rate, loop=False):
+def programme_loudness(signal, rate, loop=False, below=None):
     """The loudness of the whole, as of a piece of music: the mean over 400 ms blocks a quarter apart, leaving out
     silence and what lies more than 10 LU under the rest, as broadcast meters do."""
-    weighted = k_weighted(np.asarray(signal, float), rate, loop)[: len(signal)]
+    weighted = k_weighted(np.asarray(signal, float), rate, loop, below)[: len(signal)]
     window, hop = round(WINDOW * rate), round(WINDOW * rate / 4)
     if loop:
         weighted = np.append(weighted, weighted[:window])

@@ -9,10 +9,13 @@ from pathlib import Path
 import numpy as np
 
 from .files import Data
-from .loudness import loudness, programme_loudness
+from .loudness import SPEAKER, loudness, programme_loudness
 
 RATE = 44100
-EFFECT_LOUDNESS = -23  # LU, K-weighted, of the loudest 400 ms: the same for every effect, so that none stands out.
+# LU, K-weighted, of the loudest 400 ms: the same for every effect, so that none stands out. An effect is brought to
+# it halfway between how a full-range loudspeaker plays it and how a phone's does, so that a low one, which loses
+# more on a phone, is neither lost there nor loud on the desktop.
+EFFECT_LOUDNESS = -23
 MUSIC_VOLUME = 0.2  # What the game turns the music down to: its kMusicVolume.
 MUSIC_BELOW_EFFECTS = 9  # LU, as it is heard at that volume: under the effects, and yet a tune.
 PEAK = 0.85
@@ -23,7 +26,8 @@ class Sound(Data):
 
     def __init__(self, name, signal):
         signal = np.append(signal * swell(len(signal) / RATE, 0.002, 0.015), np.zeros(RATE // 100))
-        self.encode(name, signal, EFFECT_LOUDNESS - loudness(signal, RATE))
+        heard = (loudness(signal, RATE) + loudness(signal, RATE, below=SPEAKER)) / 2
+        self.encode(name, signal, EFFECT_LOUDNESS - heard)
 
     def encode(self, name, signal, decibels):
         """As loud as that many decibels more, or as loud as it can be without clipping."""
@@ -122,12 +126,12 @@ def pluck(hertz, seconds=0.4):
 
 
 def blip(seconds, *hertz, overtones=(1, 0.15)):
-    """A bubble, a boing or a thump, by the pitches that it slides through. Below about 300 Hz, where a phone's
-    loudspeaker plays nothing, a blip is heard only by its `overtones`."""
+    """A bubble, a boing or a thump, by the pitches that it slides through. Below about 400 Hz, where a phone's
+    loudspeaker plays little, a blip is heard mostly by its `overtones`."""
     return tone(seconds, contour(seconds, *hertz), overtones) * strike(seconds, 3.5)
 
 
-HOLLOW = (1, 0.5, 0.3, 0.15)  # The overtones of a low blip, that it may still be heard on a phone.
+HOLLOW = (1, 0.6, 0.5, 0.35, 0.2, 0.1)  # The overtones of a low blip, that it may still be heard on a phone.
 
 
 def voice(seconds, hertz, formants, vibrato=0.012):

@@ -54,7 +54,7 @@ def bubble(tone, *contents):
 
 
 def bar():
-    """Nothing on it has a shape that stretching would spoil: the side walls are four times as long."""
+    """It tiles end to end: the walls are laid from it as long as they need to be."""
     width, height = BAR
     lights = [flat(box(x, 6, 16, 4, 1), pale(SUN.light, 0.3)) for x in range(8, width, 32)]
     return [

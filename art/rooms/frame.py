@@ -1,7 +1,7 @@
 """The furniture of every treatment room: coin bar, notebook, tray, chair, lock, and the buttons that end a visit."""
 
 from kit import glyph
-from kit.files import Picture
+from kit.files import STRIP_MARGIN, STRIP_WIDTH, Picture
 from kit.paint import at, both_sides, flat, line, merged, shine, solid
 from kit.palette import CORAL, CREAM, LEAF, LILAC, MINT, ROSE, SKY, STEEL, SUN, WHITE, WOOD, Tone, pale
 from kit.particles import particles
@@ -16,8 +16,8 @@ TICK_BOX = (92, 100)  # Its size is also the step from the box to its icon, and 
 
 def top_bar():
     """The hall's valance. Its buttons stand 51 units from the top."""
-    edge = "M-4 -4H644V104" + "a20 18 0 0 1 -40.5 0" * 16 + "z"
-    return [solid(edge, ROSE, shade=(0, 7), ink=3), line("M0 100H640", WHITE, 3, 0.7, dashes=(9, 11))]
+    edge = "M-85 -4H684.5V104" + "a20 18 0 0 1 -40.5 0" * 19 + "z"
+    return at(STRIP_MARGIN, 0, solid(edge, ROSE, shade=(0, 7), ink=3), line("M-40 100H680", WHITE, 3, 0.7, dashes=(9, 11)))
 
 
 def plate():
@@ -74,7 +74,7 @@ def arrow():
 
 
 def assets():
-    yield Picture("dbar.png", (640, 128), top_bar())
+    yield Picture("dbar.png", (STRIP_WIDTH, 128), top_bar())
     yield Picture("dbar1.png", (276, 112), plate())
     # The hall shows it at 0.8, where it must still be 80 across.
     yield from buttons("jia1.png", "jia2.png", (100, 104), LEAF, signed((110, 110), glyph.PLUS))

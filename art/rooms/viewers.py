@@ -19,16 +19,22 @@ ECHO_LINE = "#5C7FCB"
 LENS = (520, 520)
 LENS_CENTRE = (264, 244)  # Between the two viewers' anchors.
 LENS_RADIUS = 168
+GLASS = 2 * (LENS_RADIUS + 25) + 2  # The rim's outer edge, and a pixel's blur.
 PLASMA = (720, 1422)
+
+
+def rim(radius):
+    """The ring round the glass. Its ink reaches 25 beyond the radius."""
+    r = radius
+    return [
+        line(circle(0, 0, r + 10), INK, 30), line(circle(0, 0, r + 10), SUN.dark, 22), line(circle(-1.5, -2, r + 10), SUN.light, 15),
+        shine(arc(0, 0, r - 20, -72, -34), 10, 0.55), shine(arc(0, 0, r - 20, -25, -21), 10, 0.55),
+    ]
 
 
 def magnifier(radius):
     r = radius
-    return [
-        at(0, 0, limb(f"M0 {r + 20}v30", STEEL, 20), limb(f"M0 {r + 58}v82", CORAL, 36), turn=-45),
-        line(circle(0, 0, r + 10), INK, 30), line(circle(0, 0, r + 10), SUN.dark, 22), line(circle(-1.5, -2, r + 10), SUN.light, 15),
-        shine(arc(0, 0, r - 20, -72, -34), 10, 0.55), shine(arc(0, 0, r - 20, -25, -21), 10, 0.55),
-    ]
+    return [at(0, 0, limb(f"M0 {r + 20}v30", STEEL, 20), limb(f"M0 {r + 58}v82", CORAL, 36), turn=-45), rim(r)]
 
 
 def lens():
@@ -139,12 +145,13 @@ def platelet():
 def machine_hum():
     """A soft whirr, as long as the wait before it is played again."""
     wobble = 1 + 0.03 * tone(1.5, 8)
-    return tone(1.5, contour(1.5, 190, 220, 220, 220, 200) * wobble, (1, 0.8, 0.55, 0.3, 0.15)) * swell(1.5, 0.12, 0.15)
+    return tone(1.5, contour(1.5, 190, 220, 220, 220, 200) * wobble, (1, 0.8, 0.7, 0.5, 0.35, 0.2)) * swell(1.5, 0.12, 0.15)
 
 
 def assets():
     yield Picture("toujing.png", LENS, lens())
-    yield Picture("jingtou.png", (160, 160), at(68, 66, magnifier(LENS_RADIUS), scale=0.33))  # Its width gives the lens's margins.
+    # Unseen: the glass with its rim, whose size keeps the lens whole on the screen.
+    yield Picture("jingtou.png", (GLASS, GLASS), at(GLASS / 2, GLASS / 2, rim(LENS_RADIUS)))
     yield Picture("caozong1.png", (178, 178), joystick_base())
     yield Picture("caozong2.png", (96, 96), joystick_knob())
     yield Sound("machine1.mp3", machine_hum())

@@ -2,7 +2,7 @@
 
 from cast.stork import stork_head
 from kit import glyph
-from kit.files import Picture
+from kit.files import STRIP_MARGIN, STRIP_WIDTH, Picture
 from kit.paint import at, flat, inked, solid
 from kit.palette import CREAM, LEAF, LILAC, MINT, ROSE, SKY, SUN, WHITE
 from kit.shapes import box, heart, polygon
@@ -13,8 +13,10 @@ from kit.widgets import button, buttons, digits
 
 def awning():
     """The strip along the top of the rooms."""
-    flaps = (f"M{x} -4h64v70a32 32 0 0 1 -64 0z" for x in range(0, 640, 64))
-    return [solid(flap, CREAM if i % 2 else ROSE, shade=(0, 7), ink=3) for i, flap in enumerate(flaps)]
+    flaps = range(-64, 640 + 64, 64)
+    return at(STRIP_MARGIN, 0, [
+        solid(f"M{x} -4h64v70a32 32 0 0 1 -64 0z", CREAM if x // 64 % 2 else ROSE, shade=(0, 7), ink=3) for x in flaps
+    ])
 
 
 def shield():
@@ -35,7 +37,7 @@ def counter_digit(digit):
 
 def assets():
     yield Picture("icon.png", (128, 128), solid(box(3, 3, 122, 122, 30), SKY, stork_head(84, 74, 0.45)))
-    yield Picture("ui_ad.png", (640, 100), awning())
+    yield Picture("ui_ad.png", (STRIP_WIDTH, 100), awning())
     yield Picture("jinbi.png", (60, 60), coin(30, 30, 27))
     yield Picture("common/ui_gift.png", (104, 108), gift(52, 56))
     yield Picture("common/privacy.png", (96, 96), at(10, 10, button((80, 84), MINT, at(0, 0, shield(), scale=0.85))))

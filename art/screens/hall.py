@@ -5,7 +5,7 @@ from typing import Callable, NamedTuple
 from cast.stork import bundle
 from kit import glyph
 from kit.faces import bead_eye
-from kit.files import BACKDROP, Picture
+from kit.files import BACKDROP, STRIP_MARGIN, STRIP_WIDTH, Picture
 from kit.paint import at, both_sides, clip, flat, glow, gradient, inked, limb, line, merged, mirrored, shine, solid
 from kit.palette import CORAL, CREAM, INK, LEAF, LILAC, MINT, ROSE, SKY, SNOW, STEEL, SUN, WHITE, WOOD, Tone, pale
 from kit.scenery import flower, scatter, stripes
@@ -195,7 +195,7 @@ def middle_wall(room):
 
 
 def ceiling():
-    return [flat(box(0, 0, 640, 128), WHITE), [flat(circle(x, 126, 10), WHITE) for x in range(0, 641, 20)]]
+    return at(STRIP_MARGIN, 0, flat(box(-40, 0, 720, 128), WHITE), [flat(circle(x, 126, 10), WHITE) for x in range(-40, 681, 20)])
 
 
 def lamp(drop_by, tone):
@@ -272,18 +272,19 @@ def desk():
     pulse = line("M20 222h96l14 -26l20 52l16 -40l10 14h50", WHITE, 7)
     # Painted on the counter's front like its stripes: flat and pale, with no rim or shine to be taken for a button.
     emblem = [flat(heart(320, 226, 40), pale(ROSE.light, 0.35)), flat(cross(320, 222, 14), WHITE, 0.85)]
-    return [
+    return at(
+        STRIP_MARGIN, 0,
         solid(
-            box(-10, 130, 660, 190),
+            box(-50, 130, 740, 190),
             SKY,
-            stripes(0, 130, 640, 180, SKY.light, 64),
-            flat(box(0, 130, 640, 26), SKY.dark),
+            stripes(-64, 130, 768, 180, SKY.light, 64),
+            flat(box(-40, 130, 720, 26), SKY.dark),
             shade=(0, 0),
         ),
         both_sides(320, pulse), emblem,
-        solid(box(-10, 90, 660, 52), CREAM, flat(box(0, 124, 640, 20), CREAM.dark), shade=(0, 0)),
+        solid(box(-50, 90, 740, 52), CREAM, flat(box(-40, 124, 720, 20), CREAM.dark), shade=(0, 0)),
         at(516, 112, bell), at(592, 112, pencils, cup), at(148, 116, both_sides(0, appointment_book)),
-    ]
+    )
 
 
 def level_up_key(pressed):
@@ -312,14 +313,14 @@ def room_pictures(room):
 
 def assets():
     yield Picture("dimian.png", BACKDROP, floor())
-    yield Picture("ding.png", (640, 136), ceiling())
+    yield Picture("ding.png", (STRIP_WIDTH, 136), ceiling())
     yield Picture("guang1.png", (88, 120), lamp(44, MINT))
     yield Picture("guang2.png", (88, 150), lamp(74, ROSE))
     yield Picture("zuoqiang.png", SIDE_WALL, side_wall(ROOMS[0]))
     yield Picture("youqiang.png", SIDE_WALL, mirrored(SIDE_WALL[0] / 2, side_wall(ROOMS[2])))
     yield Picture("zhongqiang.png", MIDDLE_WALL, middle_wall(ROOMS[1]))
     yield Picture("hua.png", (84, 170), plant())
-    yield Picture("qiantai.png", (640, 300), desk())
+    yield Picture("qiantai.png", (STRIP_WIDTH, 300), desk())
     for room in ROOMS:
         yield from room_pictures(room)
     for level in (2, 3):

@@ -7,8 +7,8 @@ def heartbeat():
     def thump(hertz):
         glide = contour(0.16, 1.5 * hertz, hertz, 0.8 * hertz)
         # The body's ring, which a phone plays although it drops the thump itself.
-        ring = tone(0.16, glide, (0, 0, 0, 1, 0.8, 0.6, 0.4, 0.25)) * strike(0.16, 7)
-        return tone(0.16, glide, (1, 0.6, 0.25)) * strike(0.16) + 0.7 * ring
+        ring = tone(0.16, glide, (0, 0, 0, 1, 0.8, 0.6, 0.4, 0.25)) * strike(0.16, 5)
+        return tone(0.16, glide, (1, 0.6, 0.25)) * strike(0.16) + ring
 
     return mix((0, thump(95)), (0.24, 0.8 * thump(115)))
 
@@ -58,9 +58,9 @@ def assets():
     yield Sound("touchWrong.mp3", run(lambda hertz: bell(hertz, 0.28), "E5 A5", 0.06))
     miss = mix((0, blip(0.16, 330, 300, overtones=HOLLOW)), (0.14, blip(0.26, 262, 220, overtones=HOLLOW)))
     yield Sound("touchCorrect.mp3", miss)
-    yield Sound("WhackBoo_normal.mp3", blip(0.18, 280, 560, 700))  # A bounce or a catch.
+    yield Sound("WhackBoo_normal.mp3", blip(0.18, 280, 560, 700, overtones=HOLLOW))  # A bounce or a catch.
     yield Sound("WhackBoo_time.mp3", run(lambda hertz: bell(hertz, 0.35), "C6 E6 G6", 0.06))
     yield Sound("WhackBoo_coin.mp3", run(lambda hertz: bell(hertz, 0.35), "B5 E6", 0.07))
     yield Sound("WhackBoo_baohu.mp3", blip(0.3, 520, 330, 380, 230))  # Something better left alone.
     boom = blip(0.45, 260, 120, 70, overtones=HOLLOW)
-    yield Sound("WhackBoo_boom.mp3", mix((0, boom), (0, 0.9 * hiss(0.35, 150, 900) * strike(0.35))))
+    yield Sound("WhackBoo_boom.mp3", mix((0, boom), (0, 0.9 * hiss(0.35, 150, 1200) * strike(0.35))))

@@ -4,80 +4,118 @@
 
 namespace engine {
 
-void Decoding::run() {
-    if (unwanted) {
-        return;
+DecodedPicture DecodedPicture::of(Image image, bool withMipmaps) {
+    DecodedPicture picture;
+    if (image.pixels.empty()) { // A render target, whose pixels are drawn on the GPU.
+        picture.image = std::move(image);
+        return picture;
     }
-    image = Image::load(path);
-    if (!image) {
-        return;
-    }
-    coverage = Coverage::of(*image);
+    picture.coverage = Coverage::of(image);
+    picture.image = std::move(image);
     if (withMipmaps) {
-        for (const Image* level = &*image; level->size.width > 1 || level->size.height > 1; level = &mipmaps.back()) {
-            mipmaps.push_back(level->halved());
+        for (const Image* level = &picture.image; level->size.width > 1 || level->size.height > 1;
+             level = &picture.mipmaps.back()) {
+            picture.mipmaps.push_back(level->halved());
         }
     }
+    return picture;
 }
 
-Decoders::Decoders(int threads) {
+std::optional<DecodedPicture> Decoders::decodeFile(const Request& request, const std::stop_token& /*stop*/) {
+    auto image = Image::load(request.path);
+    return image ? std::optional(DecodedPicture::of(std::move(*image), request.withMipmaps)) : std::nullopt;
+}
+
+Decoders::Decoders(int threads, Decode decode) : decode_(std::move(decode)) {
     for (int i = 0; i < threads; ++i) {
         threads_.emplace_back([this](const std::stop_token& stop) {
-            std::unique_lock lock(mutex_);
-            while (const auto work = next(lock, stop)) {
-                run(lock, work);
-            }
-            lock.unlock();
+            serve(stop);
             Image::releaseThread();
         });
     }
 }
 
 Decoders::~Decoders() {
+    {
+        const std::scoped_lock lock(mutex_);
+        queue_.clear();
+    }
     for (std::jthread& thread : threads_) {
         thread.request_stop();
     }
     threads_.clear();
 }
 
-void Decoders::add(std::shared_ptr<Decoding> work) {
+Decoders::Ticket Decoders::request(Request request) {
+    Ticket ticket = 0;
     {
         const std::scoped_lock lock(mutex_);
-        queue_.push_back(std::move(work));
+        ticket = ++last_;
+        work_.emplace(ticket, Work{.request = std::move(request)});
+        queue_.push_back(ticket);
     }
     queued_.notify_one();
+    return ticket;
 }
 
-bool Decoders::isDone(const Decoding& work) {
+bool Decoders::isDone(Ticket ticket) {
     const std::scoped_lock lock(mutex_);
-    return work.done;
+    const auto work = work_.find(ticket);
+    return work != work_.end() && work->second.stage == Stage::Done;
 }
 
-void Decoders::finish(const Decoding& work) {
+std::optional<DecodedPicture> Decoders::take(Ticket ticket) {
     std::unique_lock lock(mutex_);
-    // Not yet begun, it is done here, ahead of whatever was queued before it.
-    if (const auto queued = std::ranges::find(queue_, &work, &std::shared_ptr<Decoding>::get); queued != queue_.end()) {
-        const auto mine = *queued;
+    if (const auto queued = std::ranges::find(queue_, ticket); queued != queue_.end()) {
         queue_.erase(queued);
-        run(lock, mine);
+        run(lock, ticket, {});
     }
-    finished_.wait(lock, [&] { return work.done; });
+    finished_.wait(lock, [&] { return !work_.contains(ticket) || work_.at(ticket).stage == Stage::Done; });
+    const auto work = work_.find(ticket);
+    if (work == work_.end()) {
+        return std::nullopt;
+    }
+    auto picture = std::move(work->second.picture);
+    work_.erase(work);
+    return picture;
 }
 
-std::shared_ptr<Decoding> Decoders::next(std::unique_lock<std::mutex>& lock, const std::stop_token& stop) {
-    if (!queued_.wait(lock, stop, [this] { return !queue_.empty(); })) {
-        return nullptr;
+void Decoders::drop(Ticket ticket) {
+    const std::scoped_lock lock(mutex_);
+    const auto work = work_.find(ticket);
+    if (work == work_.end()) {
+        return;
     }
-    auto work = queue_.front();
-    queue_.pop_front();
-    return work;
+    if (work->second.stage == Stage::Begun) {
+        work->second.dropped = true; // Its decoder forgets it when it is done.
+        return;
+    }
+    std::erase(queue_, ticket);
+    work_.erase(work);
 }
 
-void Decoders::run(std::unique_lock<std::mutex>& lock, const std::shared_ptr<Decoding>& work) {
+void Decoders::serve(const std::stop_token& stop) {
+    std::unique_lock lock(mutex_);
+    while (queued_.wait(lock, stop, [this] { return !queue_.empty(); }) && !stop.stop_requested()) {
+        const Ticket ticket = queue_.front();
+        queue_.pop_front();
+        run(lock, ticket, stop);
+    }
+}
+
+void Decoders::run(std::unique_lock<std::mutex>& lock, Ticket ticket, const std::stop_token& stop) {
+    work_.at(ticket).stage = Stage::Begun;
+    const Request request = work_.at(ticket).request;
     lock.unlock();
-    work->run();
+    auto picture = decode_(request, stop);
     lock.lock();
-    work->done = true;
+    Work& work = work_.at(ticket);
+    if (work.dropped) {
+        work_.erase(ticket);
+    } else {
+        work.picture = std::move(picture);
+        work.stage = Stage::Done;
+    }
     finished_.notify_all();
 }
 

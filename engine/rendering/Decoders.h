@@ -1,61 +1,75 @@
 #pragma once
 
-#include "rendering/Coverage.h"
+#include "rendering/DecodedPicture.h"
 
-#include <atomic>
 #include <condition_variable>
+#include <cstdint>
 #include <deque>
+#include <functional>
 #include <memory>
 #include <mutex>
+#include <optional>
 #include <string>
 #include <thread>
+#include <unordered_map>
 #include <vector>
 
 namespace engine {
 
-/// A picture file on its way into memory, shared by its texture and the thread that decodes it. A texture that
-/// goes meanwhile leaves the result to be thrown away.
-struct Decoding {
-    Decoding(std::string path, bool withMipmaps) : path(std::move(path)), withMipmaps(withMipmaps) {}
-
-    std::string path;
-    /// Also makes every smaller level, each half the size of the one before, down to a single pixel.
-    bool withMipmaps = false;
-
-    // Written by the decoder before it sets `done`; read by the main thread after it has seen it set.
-
-    std::optional<Image> image; // Nothing for a broken file.
-    std::vector<Image> mipmaps;
-    Coverage coverage;
-    bool done = false; // Guarded by the decoders' mutex.
-    /// Set by a texture that goes before its decoding has begun, which then does nothing.
-    std::atomic<bool> unwanted = false;
-
-    void run();
-};
-
-/// Threads that decode picture files while the main thread goes on drawing. Destroying them drops the work that
-/// has not begun.
-class Decoders {
+/// Threads that decode picture files while the main thread goes on drawing. They own every piece of work from its
+/// request to its hand-over: the main thread holds only a ticket.
+///
+/// Every call is made on the main thread; only the decoding itself runs on the decoders' threads, or on the main
+/// thread when it takes a picture that no decoder has begun.
+class Decoders : public std::enable_shared_from_this<Decoders> {
   public:
-    explicit Decoders(int threads);
+    struct Request {
+        std::string path;
+        bool withMipmaps = false;
+    };
+    /// Runs on a decoder's thread. Nothing for a broken file. `stop` is requested when the decoders go, and the
+    /// result would be thrown away.
+    using Decode = std::function<std::optional<DecodedPicture>(const Request& request, const std::stop_token& stop)>;
+    /// Names one request. 0 names none.
+    using Ticket = std::uint64_t;
+
+    /// Reads the file of each request.
+    static std::optional<DecodedPicture> decodeFile(const Request& request, const std::stop_token& stop);
+
+    explicit Decoders(int threads, Decode decode = decodeFile);
+    /// Drops the work that has not begun, waits for what has, and throws away every result.
     ~Decoders();
     Decoders(const Decoders&) = delete;
     Decoders& operator=(const Decoders&) = delete;
 
-    void add(std::shared_ptr<Decoding> work);
-    bool isDone(const Decoding& work);
-    /// Decodes `work` on the calling thread, unless a decoder has begun it already.
-    void finish(const Decoding& work);
+    Ticket request(Request request);
+    bool isDone(Ticket ticket);
+    /// Hands the picture over, and forgets the ticket. Not yet begun, it is decoded here, ahead of whatever was
+    /// queued before it; begun, it is waited for. Nothing for a broken file, or a ticket that was dropped.
+    std::optional<DecodedPicture> take(Ticket ticket);
+    /// For a ticket whose picture is no longer wanted: it is not decoded, or its result is thrown away.
+    void drop(Ticket ticket);
 
   private:
-    std::shared_ptr<Decoding> next(std::unique_lock<std::mutex>& lock, const std::stop_token& stop);
-    void run(std::unique_lock<std::mutex>& lock, const std::shared_ptr<Decoding>& work);
+    enum class Stage { Queued, Begun, Done };
+    struct Work {
+        Request request;
+        Stage stage = Stage::Queued;
+        bool dropped = false;
+        std::optional<DecodedPicture> picture;
+    };
 
+    void serve(const std::stop_token& stop);
+    /// Decodes with the lock let go, and keeps the result unless the ticket was dropped meanwhile.
+    void run(std::unique_lock<std::mutex>& lock, Ticket ticket, const std::stop_token& stop);
+
+    const Decode decode_;
     std::mutex mutex_;
     std::condition_variable_any queued_;
     std::condition_variable finished_;
-    std::deque<std::shared_ptr<Decoding>> queue_;
+    std::unordered_map<Ticket, Work> work_;
+    std::deque<Ticket> queue_;
+    Ticket last_ = 0;
     std::vector<std::jthread> threads_; // Last, so that they stop before what they use goes.
 };
 

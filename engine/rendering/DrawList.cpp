@@ -67,31 +67,25 @@ void DrawList::add(const Style& style, const Affine& toPixels, std::span<const C
     }
 }
 
-std::vector<DrawList::NewTexture> DrawList::newTextures(float leastPixelsPerUnit) const {
+std::vector<DrawList::NewTexture> DrawList::texturesToUpload(float leastPixelsPerUnit) const {
     std::vector<NewTexture> found;
-    std::vector<float> pixelsPerUnit;
     for (const Shape& shape : shapes_) {
         Texture* texture = shape.style.texture;
-        if (!texture || texture->isUploaded()) {
+        if (!texture || texture->state() == Texture::State::OnGpu || texture->state() == Texture::State::Missing) {
             continue;
         }
         const auto known = std::ranges::find(found, texture, &NewTexture::texture);
         if (known == found.end()) {
-            found.push_back({texture, false});
-            pixelsPerUnit.push_back(std::max(leastPixelsPerUnit, shownPixelsPerUnit(shape)));
+            found.push_back({texture, std::max(leastPixelsPerUnit, shownPixelsPerUnit(shape)), false});
         } else {
-            float& most = pixelsPerUnit[known - found.begin()];
-            most = std::max(most, shownPixelsPerUnit(shape));
+            known->pixelsPerUnit = std::max(known->pixelsPerUnit, shownPixelsPerUnit(shape));
         }
     }
-    for (std::size_t i = 0; i < found.size(); ++i) {
-        found[i].texture->choose(pixelsPerUnit[i]);
-    }
-    for (const Shape& shape : shapes_) {
-        const auto known = std::ranges::find(found, shape.style.texture, &NewTexture::texture);
-        if (known != found.end()) {
-            known->shrunk = known->shrunk || isShrunk(shape);
-        }
+    for (NewTexture& wanted : found) {
+        const PixelSize picture = wanted.texture->pixelsFor(wanted.pixelsPerUnit);
+        wanted.shrunk = std::ranges::any_of(shapes_, [&](const Shape& shape) {
+            return shape.style.texture == wanted.texture && isShrunk(shape, picture);
+        });
     }
     return found;
 }
@@ -160,12 +154,12 @@ float DrawList::shownPixelsPerUnit(const Shape& shape) const {
 }
 
 bool DrawList::isShrunk(const Shape& shape) const {
-    if (!shape.style.texture) {
-        return false;
-    }
+    return shape.style.texture && isShrunk(shape, shape.style.texture->pixelSize());
+}
+
+bool DrawList::isShrunk(const Shape& shape, PixelSize picture) const {
     const Corner* corner = &corners_[shape.first];
-    const auto [width, height] = shape.style.texture->pixelSize();
-    return doubleArea(corner[0].uv, corner[1].uv, corner[2].uv) * static_cast<float>(width * height) >
+    return doubleArea(corner[0].uv, corner[1].uv, corner[2].uv) * static_cast<float>(picture.width * picture.height) >
            4.1F * doubleArea(corner[0].position, corner[1].position, corner[2].position);
 }
 

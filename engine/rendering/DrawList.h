@@ -53,15 +53,17 @@ class DrawList {
     /// level and plumb sides, from one corner to the opposite.
     void add(const Style& style, const Affine& toPixels, std::span<const Corner> corners, bool upright);
 
+    /// A texture that is not on the GPU yet, and how it is shown.
     struct NewTexture {
         Texture* texture;
-        /// Whether any shape draws it `shrunk`.
+        /// The most pixels of the window that a design unit of it covers: the density to decode it in.
+        float pixelsPerUnit;
+        /// Whether any shape draws it `shrunk`, in that density.
         bool shrunk;
     };
-    /// Each texture that has not been uploaded yet, once. Each is first told how large it is shown, to choose the
-    /// density that it is decoded in: at least `leastPixelsPerUnit`, the window's, so that a picture that grows
-    /// into place is sharp when it gets there.
-    std::vector<NewTexture> newTextures(float leastPixelsPerUnit) const;
+    /// Each texture that is not on the GPU yet, once, shown at least at `leastPixelsPerUnit`, the window's, so that a
+    /// picture that grows into place is sharp when it gets there.
+    std::vector<NewTexture> texturesToUpload(float leastPixelsPerUnit) const;
     /// Fills `vertices` and `batches`. Every texture must have been uploaded.
     ///
     /// Given the whole surface, which nothing will see through, a translucent black shade over all of it is not
@@ -101,6 +103,8 @@ class DrawList {
     /// How many pixels of the window a design unit of its picture covers.
     float shownPixelsPerUnit(const Shape& shape) const;
     bool isShrunk(const Shape& shape) const;
+    /// Whether the shape draws a picture of this size at under half its size.
+    bool isShrunk(const Shape& shape, PixelSize picture) const;
     bool isShade(const Shape& shape, const Rect& surface) const;
     void foldShades(const Rect& surface);
     std::vector<Rect> unhiddenParts(const Rect& area) const;

@@ -103,7 +103,7 @@ Rect fitInside(Size design, Size window) {
 
 Renderer::Renderer()
     : pictureProgram_(linkProgram(kPictureShader)), fillProgram_(linkProgram(kFillShader)),
-      decoders_(std::make_unique<Decoders>(decoderThreads())) {
+      decoders_(std::make_shared<Decoders>(decoderThreads())) {
     using Vertex = DrawList::Vertex;
     glGenBuffers(1, &vertexBuffer_);
     glBindBuffer(GL_ARRAY_BUFFER, vertexBuffer_);
@@ -197,7 +197,7 @@ bool Renderer::hasExtension(std::string_view name) const {
 
 Texture* Renderer::renderOffscreen(PixelSize size, const Paint& paint, Image* readBack) {
     auto* texture = create<Texture>(Image{size, {}}, design_);
-    texture->upload();
+    texture->upload(*decoders_);
     GLuint framebuffer = 0;
     glGenFramebuffers(1, &framebuffer);
     glBindFramebuffer(GL_FRAMEBUFFER, framebuffer);
@@ -213,10 +213,13 @@ Texture* Renderer::renderOffscreen(PixelSize size, const Paint& paint, Image* re
 }
 
 bool Renderer::load(const std::vector<DrawList::NewTexture>& textures, bool mayHold) {
+    using State = Texture::State;
     // What a held frame waits for is never waited for: it may be the greater part of a screen.
-    const bool loading = std::ranges::any_of(textures, [](const auto& wanted) { return wanted.texture->isDecoding(); });
-    for (const auto& [texture, shrunk] : textures) {
-        texture->startDecoding(*decoders_, shrunk);
+    const bool loading = std::ranges::any_of(textures, [](const auto& wanted) {
+        return wanted.texture->state() == State::Decoding || wanted.texture->state() == State::Uploading;
+    });
+    for (const auto& [texture, pixelsPerUnit, shrunk] : textures) {
+        texture->startDecoding(*decoders_, pixelsPerUnit, shrunk);
     }
     const long pixels = std::transform_reduce(textures.begin(), textures.end(), 0L, std::plus{},
                                               [](const auto& wanted) { return pixelCount(*wanted.texture); });
@@ -228,11 +231,13 @@ bool Renderer::load(const std::vector<DrawList::NewTexture>& textures, bool mayH
     }
     long uploadable = std::max(kUploadedPerFrame, static_cast<long>(window_.width) * window_.height / 2);
     for (const auto& wanted : textures) {
-        if (uploadable > 0 && wanted.texture->isDecoded(*decoders_)) {
-            uploadable -= wanted.texture->uploadPart(*decoders_, uploadable);
+        if (uploadable > 0 && wanted.texture->takeDecoded(*decoders_)) {
+            uploadable -= wanted.texture->uploadRows(uploadable);
         }
     }
-    return std::ranges::all_of(textures, [](const auto& wanted) { return wanted.texture->isUploaded(); });
+    return std::ranges::none_of(textures, [](const auto& wanted) {
+        return wanted.texture->state() != State::OnGpu && wanted.texture->state() != State::Missing;
+    });
 }
 
 bool Renderer::renderPass(PixelSize surface, const Rect& viewport, Backdrop backdrop, const Paint& paint,
@@ -242,7 +247,7 @@ bool Renderer::renderPass(PixelSize surface, const Rect& viewport, Backdrop back
     globalZOrder_ = 0;
     list_.clear();
     paint();
-    if (!load(list_.newTextures(toPixels_.a), mayHold)) {
+    if (!load(list_.texturesToUpload(toPixels_.a), mayHold)) {
         return false;
     }
     const Rect whole{0, 0, static_cast<float>(surface.width), static_cast<float>(surface.height)};

@@ -76,7 +76,7 @@ class Renderer {
     unsigned pictureProgram_;
     unsigned fillProgram_;
     unsigned vertexBuffer_ = 0;
-    std::unique_ptr<Decoders> decoders_;
+    std::shared_ptr<Decoders> decoders_; // Shared only so that a texture can tell whether they are still there.
     int heldFrames_ = 0;
     bool hasDrawnWindow_ = false;
 };

@@ -7,66 +7,157 @@
 #include <GLES3/gl3.h>
 
 #include <algorithm>
+#include <cassert>
 #include <limits>
 
 namespace engine {
 
 Texture::Texture(std::string name, std::vector<File> files, Size size)
     : name_(std::move(name)), files_(std::move(files)), size_(size) {
-    if (!files_.empty()) {
-        path_ = files_.back().path;
+    if (files_.empty()) {
+        become(State::Missing);
+    } else {
         pixelSize_ = files_.back().pixels;
     }
 }
 
-Texture::Texture(Image image, Size size) : size_(size), image_(std::move(image)), pixelSize_(image_->size) {}
+Texture::Texture(Image image, Size size) : size_(size), pixelSize_(image.size), made_(std::move(image)) {}
 
 Texture::~Texture() {
-    if (decoding_) {
-        decoding_->unwanted = true;
+    if (const auto decoders = decoders_.lock(); decoders && ticket_ != 0) {
+        decoders->drop(ticket_);
     }
     if (handle_ != 0) {
         glDeleteTextures(1, &handle_);
     }
 }
 
-void Texture::choose(float pixelsPerUnit) {
-    if (decoding_ || uploaded_ || files_.empty()) {
-        return;
+void Texture::become(State next) {
+    // Each state is left only for the next, or for being missing; a picture on the GPU stays there.
+    assert(next == State::Missing || state_ == State::Sized || static_cast<int>(next) == static_cast<int>(state_) + 1 ||
+           (state_ == State::Decoded && next == State::OnGpu));
+    if (next == State::Decoded) { // What it was decoded from is spent.
+        made_.reset();
+        ticket_ = 0;
+        decoders_.reset();
     }
+    if (next == State::OnGpu || next == State::Missing) { // Its pixels are on the GPU, or nowhere.
+        made_.reset();
+        picture_.reset();
+        rowsUploaded_ = 0;
+    }
+    if (next == State::Missing) {
+        pixelSize_ = {};
+        ticket_ = 0;
+        decoders_.reset();
+    }
+    state_ = next;
+}
+
+const Texture::File& Texture::fileFor(float pixelsPerUnit) const {
     constexpr float kSlack = 0.98F; // Rounding in the baking makes a file a hair less dense than its name says.
     const auto shows = [&](const File& file) { return file.pixels.width >= kSlack * pixelsPerUnit * size_.width; };
     const auto chosen = std::ranges::find_if(files_, shows);
-    const File& file = chosen == files_.end() ? files_.back() : *chosen;
-    path_ = file.path;
-    pixelSize_ = file.pixels;
+    return chosen == files_.end() ? files_.back() : *chosen;
 }
 
-void Texture::startDecoding(Decoders& decoders, bool withMipmaps) {
-    if (uploaded_ || decoding_) {
+PixelSize Texture::pixelsFor(float pixelsPerUnit) const {
+    return state_ == State::Sized && isFromFile() ? fileFor(pixelsPerUnit).pixels : pixelSize_;
+}
+
+void Texture::startDecoding(Decoders& decoders, float pixelsPerUnit, bool withMipmaps) {
+    if (state_ != State::Sized) {
         return;
     }
-    if (!path_.empty()) {
-        decoding_ = std::make_shared<Decoding>(path_, withMipmaps);
-        decoders.add(decoding_);
-    } else if (withMipmaps && image_ && !image_->pixels.empty() && mipmaps_.empty()) {
-        for (const Image* level = &*image_; level->size.width > 1 || level->size.height > 1; level = &mipmaps_.back()) {
-            mipmaps_.push_back(level->halved());
-        }
+    if (!isFromFile()) {
+        picture_ = DecodedPicture::of(std::move(*made_), withMipmaps);
+        become(State::Decoded);
+        return;
     }
+    const File& file = fileFor(pixelsPerUnit);
+    path_ = file.path;
+    pixelSize_ = file.pixels;
+    decoders_ = decoders.weak_from_this();
+    ticket_ = decoders.request({.path = path_, .withMipmaps = withMipmaps});
+    become(State::Decoding);
+}
+
+bool Texture::takeDecoded(Decoders& decoders) {
+    if (state_ == State::Decoding && decoders.isDone(ticket_)) {
+        takePicture(decoders.take(ticket_));
+    }
+    return state_ != State::Sized && state_ != State::Decoding;
+}
+
+void Texture::takePicture(std::optional<DecodedPicture> picture) {
+    if (!picture) {
+        reportProblem("Broken picture: " + name_);
+        become(State::Missing);
+        return;
+    }
+    picture_ = std::move(picture);
+    pixelSize_ = picture_->image.size;
+    coverage_ = picture_->coverage;
+    become(State::Decoded);
+}
+
+void Texture::upload(Decoders& decoders) {
+    startDecoding(decoders, std::numeric_limits<float>::infinity(), false);
+    if (state_ == State::Decoding) {
+        takePicture(decoders.take(ticket_));
+    }
+    while (state_ == State::Decoded || state_ == State::Uploading) {
+        uploadRows(std::numeric_limits<long>::max());
+    }
+}
+
+long Texture::uploadRows(long pixels) {
+    if (state_ != State::Decoded && state_ != State::Uploading) {
+        return 0;
+    }
+    const Image& image = picture_->image;
+    const auto [width, height] = image.size;
+    if (state_ == State::Decoded) {
+        glGenTextures(1, &handle_);
+        glBindTexture(GL_TEXTURE_2D, handle_);
+        // With a filter that wants mipmaps, the driver would set memory aside for them.
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
+        glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, width, height, 0, GL_RGBA, GL_UNSIGNED_BYTE, nullptr);
+        if (image.pixels.empty()) { // A picture to draw on.
+            become(State::OnGpu);
+            return 0;
+        }
+        become(State::Uploading);
+    }
+    glBindTexture(GL_TEXTURE_2D, handle_);
+    const int rows = std::clamp(static_cast<int>(pixels / width), 1, height - rowsUploaded_);
+    glTexSubImage2D(GL_TEXTURE_2D, 0, 0, rowsUploaded_, width, rows, GL_RGBA, GL_UNSIGNED_BYTE,
+                    &image.pixels[std::size_t{4} * width * rowsUploaded_]);
+    rowsUploaded_ += rows;
+    long uploaded = static_cast<long>(width) * rows;
+    if (rowsUploaded_ == height) {
+        uploadMipmaps(picture_->mipmaps);
+        uploaded += mipmaps_ == Mipmaps::Made ? static_cast<long>(width) * height / 3 : 0;
+        become(State::OnGpu);
+    }
+    return uploaded;
 }
 
 void Texture::addMipmaps(Decoders& decoders) {
-    if (hasMipmaps_ || mipmapsAsked_ || handle_ == 0 || path_.empty()) {
+    if (state_ != State::OnGpu || !isFromFile()) {
         return;
     }
-    if (!decoding_) {
-        decoding_ = std::make_shared<Decoding>(path_, true);
-        decoders.add(decoding_);
-    } else if (decoders.isDone(*decoding_)) {
+    if (mipmaps_ == Mipmaps::None) {
+        decoders_ = decoders.weak_from_this();
+        ticket_ = decoders.request({.path = path_, .withMipmaps = true});
+        mipmaps_ = Mipmaps::Making;
+    } else if (mipmaps_ == Mipmaps::Making && decoders.isDone(ticket_)) {
+        const auto picture = decoders.take(std::exchange(ticket_, 0));
+        decoders_.reset();
         glBindTexture(GL_TEXTURE_2D, handle_);
-        uploadMipmaps(std::exchange(decoding_, nullptr)->mipmaps);
-        mipmapsAsked_ = true; // Should the file have gone meanwhile, it is drawn without.
+        // Should the file have gone meanwhile, it is drawn without.
+        uploadMipmaps(picture && picture->image.size == pixelSize_ ? picture->mipmaps : std::vector<Image>{});
+        mipmaps_ = mipmaps_ == Mipmaps::Made ? Mipmaps::Made : Mipmaps::Unavailable;
     }
 }
 
@@ -75,79 +166,9 @@ void Texture::uploadMipmaps(const std::vector<Image>& mipmaps) {
         glTexImage2D(GL_TEXTURE_2D, level++, GL_RGBA8, mipmap.size.width, mipmap.size.height, 0, GL_RGBA,
                      GL_UNSIGNED_BYTE, mipmap.pixels.data());
     }
-    hasMipmaps_ = !mipmaps.empty();
-}
-
-bool Texture::isDecoded(Decoders& decoders) const {
-    return uploaded_ || path_.empty() || (decoding_ && decoders.isDone(*decoding_));
-}
-
-void Texture::upload(Decoders& decoders) {
-    while (!uploaded_) {
-        uploadPart(decoders, std::numeric_limits<long>::max());
+    if (!mipmaps.empty()) {
+        mipmaps_ = Mipmaps::Made;
     }
-}
-
-void Texture::upload() {
-    Decoders none(0);
-    upload(none);
-}
-
-long Texture::uploadPart(Decoders& decoders, long pixels) {
-    if (uploaded_) {
-        return 0;
-    }
-    if (handle_ == 0 && !takeDecoded(decoders)) {
-        uploaded_ = true;
-        return 0;
-    }
-    glBindTexture(GL_TEXTURE_2D, handle_);
-    const auto [width, height] = image_->size;
-    const int rows = std::clamp(static_cast<int>(pixels / width), 1, height - rowsUploaded_);
-    glTexSubImage2D(GL_TEXTURE_2D, 0, 0, rowsUploaded_, width, rows, GL_RGBA, GL_UNSIGNED_BYTE,
-                    &image_->pixels[std::size_t{4} * width * rowsUploaded_]);
-    rowsUploaded_ += rows;
-    long uploaded = static_cast<long>(width) * rows;
-    if (rowsUploaded_ == height) {
-        uploadMipmaps(mipmaps_);
-        uploaded += hasMipmaps_ ? static_cast<long>(width) * height / 3 : 0;
-        image_.reset();
-        mipmaps_ = {};
-        uploaded_ = true;
-    }
-    return uploaded;
-}
-
-bool Texture::takeDecoded(Decoders& decoders) {
-    if (!path_.empty()) {
-        startDecoding(decoders, false);
-        decoders.finish(*decoding_);
-        const auto decoded = std::exchange(decoding_, nullptr);
-        if (!decoded->image) {
-            reportProblem("Broken picture: " + name_);
-        }
-        image_ = std::move(decoded->image);
-        mipmaps_ = std::move(decoded->mipmaps);
-        coverage_ = decoded->coverage;
-    } else if (image_ && !image_->pixels.empty()) {
-        coverage_ = Coverage::of(*image_);
-    }
-    pixelSize_ = image_ ? image_->size : PixelSize{};
-    if (!image_) {
-        return false;
-    }
-    glGenTextures(1, &handle_);
-    glBindTexture(GL_TEXTURE_2D, handle_);
-    // With a filter that wants mipmaps, the driver would set memory aside for them.
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
-    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, pixelSize_.width, pixelSize_.height, 0, GL_RGBA, GL_UNSIGNED_BYTE,
-                 nullptr);
-    if (image_->pixels.empty()) { // A render target.
-        image_.reset();
-        uploaded_ = true;
-        return false;
-    }
-    return true;
 }
 
 Coverage Texture::coverage() const {
@@ -157,10 +178,12 @@ Coverage Texture::coverage() const {
 
 void Texture::bind(bool shrunk) {
     glBindTexture(GL_TEXTURE_2D, handle_);
-    if (shrunk && path_.empty() && !std::exchange(hasMipmaps_, true)) {
+    if (shrunk && !isFromFile() && mipmaps_ != Mipmaps::Made) {
         glGenerateMipmap(GL_TEXTURE_2D); // Text that was first drawn whole: rare, and slow on some drivers.
+        mipmaps_ = Mipmaps::Made;
     }
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, shrunk && hasMipmaps_ ? GL_LINEAR_MIPMAP_NEAREST : GL_LINEAR);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER,
+                    shrunk && mipmaps_ == Mipmaps::Made ? GL_LINEAR_MIPMAP_NEAREST : GL_LINEAR);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, repeat_ == Repeat::Across ? GL_REPEAT : GL_CLAMP_TO_EDGE);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, repeat_ == Repeat::Upwards ? GL_REPEAT : GL_CLAMP_TO_EDGE);
 }

@@ -6,6 +6,14 @@ Sprite* addSprite(Node* parent, const SpriteFrame& picture, Vec2 position, const
     return place(parent, Sprite::create(picture), position, placement);
 }
 
+Sprite* cutAcross(Sprite* sprite, float width) {
+    const Rect whole = sprite->frame().rect;
+    if (width < whole.width) {
+        sprite->setTextureRect({whole.x + (whole.width - width) / 2, whole.y, width, whole.height});
+    }
+    return sprite;
+}
+
 Menu* addMenu(Node* parent, const std::vector<MenuItem*>& items, int z) {
     return place(parent, Menu::create(items), {}, {.anchor = anchor::kBottomLeft, .z = z});
 }

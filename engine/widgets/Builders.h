@@ -27,6 +27,10 @@ template <class T> T* place(Node* parent, T* node, Vec2 position, const Placemen
 
 Sprite* addSprite(Node* parent, const SpriteFrame& picture, Vec2 position = {}, const Placement& placement = {});
 
+/// Shows only the middle `width` of the sprite's picture, when it is wider: a strip drawn for the widest window shows
+/// as much of itself as a narrower one has room for, at its own shape.
+Sprite* cutAcross(Sprite* sprite, float width);
+
 /// A menu at the parent's origin, so that its items are placed in the parent's space.
 Menu* addMenu(Node* parent, const std::vector<MenuItem*>& items = {}, int z = 0);
 

@@ -1,11 +1,7 @@
 """Decodes the baked sounds, as the game will, and checks what an ear would notice."""
 
-import re
-import subprocess
 import sys
-import tempfile
 import unittest
-import wave
 from pathlib import Path
 
 import numpy as np
@@ -13,36 +9,11 @@ import numpy as np
 ROOT = Path(__file__).resolve().parents[2]
 sys.path.insert(0, str(ROOT / "art"))
 from kit.loudness import loudness, programme_loudness, rumble_filter, shelf  # noqa: E402
+from meter import MUSIC, RATE, SPEAKER, WAYS, Levels, baked_sounds  # noqa: E402
 
-ASSETS = Path(sys.argv.pop(1))
-RATE = 44100
-MUSIC = "game.mp3"
-PHONE = 300  # Hz: a phone's loudspeaker plays nothing below this.
-
-
-def decode(path):
-    with tempfile.NamedTemporaryFile(suffix=".wav") as decoded:
-        if path.suffix == ".mp3":
-            subprocess.run(["lame", "--quiet", "--decode", path, decoded.name], check=True)
-        with wave.open(decoded.name if path.suffix == ".mp3" else str(path)) as file:
-            return np.frombuffer(file.readframes(file.getnframes()), "<i2") / 32768
-
-
-def music_volume():
-    """What the game turns the music down to."""
-    source = (ROOT / "Classes/core/GameApplication.cpp").read_text()
-    return float(re.search(r"kMusicVolume = ([\d.]+)F;", source).group(1))
-
-
-SOUNDS = {path.name: decode(path) for path in sorted([*ASSETS.rglob("*.mp3"), *ASSETS.rglob("*.wav")])}
+SOUNDS = baked_sounds(Path(sys.argv.pop(1)))
 EFFECTS = {name: signal for name, signal in SOUNDS.items() if name != MUSIC}
-
-
-def spread(levels):
-    """From the faintest to the loudest, named."""
-    faintest, loudest = min(levels, key=levels.get), max(levels, key=levels.get)
-    ends = f"{faintest} {levels[faintest]:.1f} LU, {loudest} {levels[loudest]:.1f} LU"
-    return levels[loudest] - levels[faintest], ends
+LEVELS = Levels(SOUNDS)
 
 
 class SoundsTest(unittest.TestCase):
@@ -54,16 +25,19 @@ class SoundsTest(unittest.TestCase):
                 if name != MUSIC:
                     self.assertLess(max(abs(signal[0]), abs(signal[-1])), 0.02)
 
-    def test_every_effect_sounds_as_loud_as_the_others_on_a_speaker_and_on_a_phone(self):
-        for below, most in ((None, 3), (PHONE, 6)):
-            with self.subTest(below=below):
-                width, ends = spread({name: loudness(signal, RATE, below=below) for name, signal in EFFECTS.items()})
-                self.assertLessEqual(width, most, ends)
+    def test_every_effect_lies_within_3_lu_of_the_others_median_full_range_and_on_a_phone(self):
+        for way in WAYS:
+            with self.subTest(way):
+                astray = {name: round(off, 1) for name, off in LEVELS.off_median(way).items() if abs(off) > 3}
+                self.assertEqual(astray, {}, f"LU from the median of {LEVELS.median(way):.1f}")
+        full = [levels["full range"] for levels in LEVELS.effects.values()]
+        self.assertLessEqual(max(full) - min(full), 3, "full range, from the faintest to the loudest")
 
-    def test_the_music_at_the_games_volume_lies_under_the_effects_and_is_still_heard(self):
-        effects = np.median([loudness(signal, RATE) for signal in EFFECTS.values()])
-        music = programme_loudness(SOUNDS[MUSIC], RATE, loop=True) + 20 * np.log10(music_volume())
-        self.assertTrue(6 <= effects - music <= 12, f"the music is {effects - music:.1f} LU under the effects")
+    def test_the_music_at_the_games_volume_lies_6_to_12_lu_under_the_effects_full_range_and_on_a_phone(self):
+        for way in WAYS:
+            with self.subTest(way):
+                under = LEVELS.music_under(way)
+                self.assertTrue(6 <= under <= 12, f"the music is {under:.1f} LU under the effects")
 
     def test_the_music_loops_without_a_gap_or_a_jump(self):
         music = SOUNDS[MUSIC]
@@ -88,8 +62,8 @@ class MeterTest(unittest.TestCase):
             time = np.arange(round(seconds * RATE)) / RATE
             return strength * np.sin(2 * np.pi * hertz * time) * np.clip(np.minimum(time, seconds - time) / 0.02, 0, 1)
 
-        def on_a_phone(hertz):
-            return loudness(tone(hertz, 2), RATE, below=PHONE) - loudness(tone(hertz, 2), RATE)
+        def on_a_phone(hertz, meter=loudness):
+            return meter(tone(hertz, 2), RATE, below=SPEAKER) - meter(tone(hertz, 2), RATE)
 
         beep = np.sin(2 * np.pi * 1000 * np.arange(RATE // 10) / RATE)
         quiet_start = np.append(tone(1000, 1, 1e-4), tone(1000, 3))
@@ -101,8 +75,11 @@ class MeterTest(unittest.TestCase):
             ("a 100 Hz tone, which it takes for softer", loudness(tone(100, 2), RATE), -4.83),
             ("a quarter of the window, with silence after", loudness(beep, RATE), -9.03),
             ("a quiet second before three loud ones", programme_loudness(quiet_start, RATE), -3.22),
-            ("100 Hz on a phone", on_a_phone(100), -38.2),
+            ("the loudspeaker's corner, on a phone", on_a_phone(400), -3.01),
+            ("an octave under it, 24 dB down", on_a_phone(200), -24.1),
+            ("100 Hz, two octaves under", on_a_phone(100), -48.2),
             ("1 kHz on a phone", on_a_phone(1000), 0),
+            ("the same as a whole", on_a_phone(200, programme_loudness), -24.1),
         ]
         for case, measured, expected in cases:
             with self.subTest(case):

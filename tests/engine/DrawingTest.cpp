@@ -18,6 +18,16 @@ namespace {
 constexpr Color kRed{255, 0, 0};
 constexpr Color kBlue{0, 0, 255};
 
+/// Every fourth column is red, so that the picture's mean red is 64.
+Image redStripes(int side) {
+    Image stripes{{side, side}, {}};
+    for (int i = 0; i < side * side; ++i) {
+        const std::uint8_t red = i % 4 == 0 ? 255 : 0;
+        stripes.pixels.insert(stripes.pixels.end(), {red, 0, 0, 255});
+    }
+    return stripes;
+}
+
 class Drawing : public EngineTest {
   protected:
     Drawing() {
@@ -139,11 +149,7 @@ TEST_F(Drawing, AFrameThatBringsManyPicturesIsHeldWhileTheyLoadAndThenDrawnWhole
 }
 
 TEST_F(Drawing, AShrunkPictureShowsTheMeanOfItsPixels) {
-    Image stripes{{64, 64}, {}}; // Every fourth column is red.
-    for (int i = 0; i < 64 * 64; ++i) {
-        const std::uint8_t red = i % 4 == 0 ? 255 : 0;
-        stripes.pixels.insert(stripes.pixels.end(), {red, 0, 0, 255});
-    }
+    const Image stripes = redStripes(64);
     EXPECT_EQ(stripes.halved().size, (PixelSize{32, 32}));
     EXPECT_EQ(stripes.halved().pixels[0], 128);
 
@@ -151,6 +157,40 @@ TEST_F(Drawing, AShrunkPictureShowsTheMeanOfItsPixels) {
     ASSERT_TRUE(stripes.savePng(path));
     addSprite(stage, path, {8, 8}, {.scale = 1.0F / 16});
     EXPECT_NEAR(redAndBlueAt(8, 8).first, 64, 2) << "not what lies between two columns";
+}
+
+TEST_F(Drawing, APictureUploadedOverSeveralFramesGetsMipmapsWhenItIsShrunk) {
+    // Its pixels are more than a held frame uploads, so that it is uploaded a slice a frame. Drawn whole, it needs no
+    // mipmaps until it is shrunk; they are then made beside the drawing.
+    EXPECT_TRUE(runtime().drawUnlessLoading());
+    const std::string path = data / "stripes.png";
+    ASSERT_TRUE(redStripes(1024).savePng(path));
+    auto* sprite = addSprite(stage, path, {320, 480});
+    int held = 0;
+    for (; !runtime().drawUnlessLoading(); ++held) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(16));
+    }
+    EXPECT_GE(held, 2) << "decoded, then uploaded in slices";
+    sprite->setScale(1.0F / 16);
+    int red = 0;
+    for (int frame = 0; frame < 300 && std::abs((red = redAndBlueAt(320, 480).first) - 64) > 2; ++frame) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(16));
+    }
+    EXPECT_NEAR(red, 64, 2) << "not what lies between two columns";
+}
+
+TEST_F(Drawing, APictureEnlargedWhileItIsUploadedKeepsTheFileItBegan) {
+    ASSERT_TRUE(redStripes(1024).savePng(assets / "wide@2x.png"));
+    ASSERT_TRUE(redStripes(1536).savePng(assets / "wide@3x.png"));
+    EXPECT_TRUE(runtime().drawUnlessLoading());
+    auto* sprite = addSprite(stage, "wide.png", {32, 32}, {.scale = 1.0F / 16});
+    for (int held = 0; !runtime().drawUnlessLoading(); ++held) {
+        sprite->setScale(4); // Now it would want the denser file.
+        std::this_thread::sleep_for(std::chrono::milliseconds(16));
+    }
+    EXPECT_EQ(textures().get("wide.png")->pixelSize(), (PixelSize{1024, 1024})) << "the file that was uploaded";
+    sprite->setScale(1.0F / 16);
+    EXPECT_NEAR(redAndBlueAt(32, 32).first, 64, 2);
 }
 
 TEST_F(Drawing, APictureIsDecodedInTheLeastDenseFileThatIsNotEnlargedWhereItIsShown) {

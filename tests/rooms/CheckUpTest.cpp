@@ -345,8 +345,11 @@ TEST_P(CheckUpRules, JoystickSteersTheLensWithinItsBounds) {
     move(rest + Vec2{20, -200});
     EXPECT_EQ(knob->worldBox().centre(), rest + Vec2(20, -20)) << "a move out of the circle is refused whole";
     play(2);
-    const float mount = pictureSize("jingtou.png").width;
-    EXPECT_EQ(lens->position(), Vec2(630 - 0.3F * mount, 10 + mount));
+    const Vec2 stopped = lens->position(); // Where the glass meets the screen's corner.
+    step(5);
+    EXPECT_EQ(lens->position(), stopped);
+    EXPECT_GT(stopped.x, 380);
+    EXPECT_LT(stopped.y, 420);
 
     up(rest);
     step(3);

@@ -78,19 +78,25 @@ void MiniGameBreakOutScene::InitBrickMatrix() {
     }
 }
 
+/// The bar, laid end to end to the length given and then doubled in size: a wall as thick as two bars.
+Sprite* MiniGameBreakOutScene::addThickWall(Vec2 position, float length) {
+    auto* wall = addSprite(this, barPicture(), position, {.z = kWallZ, .scale = 2});
+    wall->texture()->setRepeat(Texture::Repeat::Across);
+    wall->setTextureRect({0, 0, length / 2, wall->height()});
+    return wall;
+}
+
 void MiniGameBreakOutScene::addWalls() {
     const Size bar = pictureSize(barPicture());
     const float middle = kMiniGameSizeDevice.width / 2;
-    addSprite(this, barPicture(), {middle, field.top}, {.z = kWallZ})->setScaleY(2);
+    addThickWall({middle, field.top}, bar.width);
     addSprite(this, barPicture(), {middle, bar.height / 2}, {.z = kWallZ});
 
     // The side walls are three bars longer than the field, so that their ends are never seen.
     const float base = 0.8F * paddle->height() + bar.height;
     const float length = field.top - base + 2 * bar.height;
     for (const float across : {field.left - bar.height, field.right + bar.height}) {
-        auto* wall = addSprite(this, barPicture(), {across, base + length / 2}, {.z = kWallZ});
-        wall->setScale(length / bar.width + 3, 2);
-        wall->setRotation(90);
+        addThickWall({across, base + length / 2}, length + 3 * bar.width)->setRotation(90);
     }
 }
 

@@ -49,6 +49,7 @@ class MiniGameBreakOutScene final : public MiniGameRun {
     int getColorMatrixId(int level, int row, int column) const;
     void InitBrickMatrix();
     void addWalls();
+    engine::Sprite* addThickWall(engine::Vec2 position, float length);
 
     break_out::Field field;
     Plate* paddle = nullptr;

@@ -25,12 +25,10 @@ constexpr FloatingLabel kTimeLabel{.rise = 60, .seconds = 0.5F, .z = kFrontZ};
 
 constexpr auto pathOf = &MiniGameUtil::getFishingPath;
 
-/// Stretched to the width of the screen, and standing at the height `bottom`.
+/// Across the screen, standing at the height `bottom`. It is drawn for the widest screen, and cut to this one.
 Sprite* addBand(Node* parent, const std::string& picture, float bottom) {
     const float width = kMiniGameSizeDevice.width;
-    auto* band = addSprite(parent, pathOf(picture), {width / 2, bottom}, {.anchor = anchor::kBottom});
-    band->setScaleX(width / band->width());
-    return band;
+    return cutAcross(addSprite(parent, pathOf(picture), {width / 2, bottom}, {.anchor = anchor::kBottom}), width);
 }
 
 } // namespace

@@ -15,18 +15,13 @@ namespace {
 
 constexpr float kKnobTravel = 41;
 constexpr float kDeadZone = 15.5F;
-constexpr float kLensStep = 12; // In each tick, however far the knob leans.
-constexpr float kEdgeMargin = 10;
+constexpr float kLensStep = 12;   // In each tick, however far the knob leans.
+constexpr float kEdgeMargin = 10; // Between the glass and the edges of the screen.
 constexpr float kTopMargin = 100;
+/// Where the lens's picture has the middle of its glass, in fractions of its size from its lower left corner.
+constexpr Vec2 kGlassMiddle{264.0F / 520, 1 - 244.0F / 520};
 
 float stepFor(float lean) { return std::abs(lean) > kDeadZone ? std::copysign(kLensStep, lean) : 0; }
-
-/// Where the lens may go. The width of its mount gives the margins.
-Rect rangeFor(float mountWidth) {
-    const Vec2 least{kEdgeMargin + 0.7F * mountWidth, kEdgeMargin + mountWidth};
-    const Vec2 most = kSizeDevice.at(1, 1) - Vec2{kEdgeMargin + 0.3F * mountWidth, kTopMargin};
-    return {least, Size{most.x - least.x, most.y - least.y}};
-}
 
 /// Carries the dimness in the corner of the lens's picture on to the edges of the screen, wherever the lens goes.
 /// A picture large enough to do that itself would take tens of megabytes.
@@ -59,8 +54,9 @@ bool LensViewer::init() {
     ZQAD::logFlurryEvent(plan.analyticsEvent);
     initThroatInfo();
     addLens();
-    addJoystick();
-    addBackButton();
+    const Node* joystick = addJoystick();
+    const auto [back, awning] = addBackButton();
+    fitLensRange({joystick, back, awning});
     schedule(&LensViewer::updateJingZiPosition, 1.0F / 60);
     return true;
 }
@@ -79,22 +75,39 @@ void LensViewer::initThroatInfo() {
 
 void LensViewer::addLens() {
     lens = addSprite(lensLayer, "toujing.png", kSizeDevice.centre(), {.anchor = plan.lensAnchor, .z = 5});
-    lensRange = rangeFor(pictureSize("jingtou.png").width);
     extendShade(lens);
 }
 
-void LensViewer::addJoystick() {
+/// The whole glass stays on the screen, and below every control, where no finger on the joystick or on Back hides
+/// it. The unseen picture of the glass with its rim gives its size.
+void LensViewer::fitLensRange(std::initializer_list<const Node*> controls) {
+    const float reach = pictureSize("jingtou.png").width / 2;
+    float ceiling = kSizeDevice.height;
+    for (const Node* control : controls) {
+        ceiling = std::min(ceiling, control->worldBox().y);
+    }
+    const Vec2 least{kEdgeMargin + reach, kEdgeMargin + reach};
+    const Vec2 most{kSizeDevice.width - kEdgeMargin - reach, std::max(least.y, ceiling - reach)};
+    // The lens is placed by its anchor, a little off the middle of its glass.
+    const Vec2 offCentre = lens->size().at(kGlassMiddle.x - lens->anchor().x, kGlassMiddle.y - lens->anchor().y);
+    lensRange = {least - offCentre, Size{most.x - least.x, most.y - least.y}};
+}
+
+Node* LensViewer::addJoystick() {
     auto* base = addSprite(controlsLayer, "caozong1.png", {}, {.z = 6});
     base->setPosition(kSizeDevice.at(1, 1) - Vec2{0, kTopMargin} - base->size().centre());
     acceptedKnobPoint = base->size().centre();
     knob = place(base, VXTouchableSprite::create("caozong2.png"), acceptedKnobPoint, {.z = 5});
     knob->setDelegate(this);
+    return base;
 }
 
-void LensViewer::addBackButton() {
-    const float drop = backButtonDrop(addAcrossTop(controlsLayer, kAwning, 30)->height());
-    addButton(controlsLayer, {"back1.png", "back2.png"}, handler(this, &LensViewer::onClickBack),
-              {0, kSizeDevice.height - drop}, {.anchor = anchor::kTopLeft, .z = 6});
+std::pair<Node*, Node*> LensViewer::addBackButton() {
+    auto* awning = addAcrossTop(controlsLayer, kAwning, 30);
+    auto* back =
+        addButton(controlsLayer, {"back1.png", "back2.png"}, handler(this, &LensViewer::onClickBack),
+                  {0, kSizeDevice.height - backButtonDrop(awning->height())}, {.anchor = anchor::kTopLeft, .z = 6});
+    return {back, awning};
 }
 
 void LensViewer::didStartMovingSprite(VXTouchableSprite* /*sprite*/) {

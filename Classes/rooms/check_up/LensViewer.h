@@ -4,6 +4,9 @@
 #include "kit_scene/PXIAPScene.h"
 #include "kit_sprite/VXTouchableSprite.h"
 
+#include <initializer_list>
+#include <utility>
+
 /// What the ultrasound and the blood test have in common: a bright lens, steered with a joystick over a dimmed
 /// picture, and a button back to the room.
 class LensViewer : public PXIAPScene, public VXTouchableSpriteDelegate {
@@ -35,8 +38,11 @@ class LensViewer : public PXIAPScene, public VXTouchableSpriteDelegate {
   private:
     void initThroatInfo();
     void addLens();
-    void addJoystick();
-    void addBackButton();
+    /// Answers the joystick's base.
+    engine::Node* addJoystick();
+    /// Answers the button and the strip it hangs from.
+    std::pair<engine::Node*, engine::Node*> addBackButton();
+    void fitLensRange(std::initializer_list<const engine::Node*> controls);
 
     /// Steps the lens ("jing zi") the way that the knob leans.
     void updateJingZiPosition(float seconds);

@@ -2,7 +2,7 @@
 
 from cast.mothers import MOTHERS, standing_mother
 from kit import glyph
-from kit.files import BACKDROP, Picture
+from kit.files import BACKDROP, STRIP_MARGIN, STRIP_WIDTH, Picture
 from kit.paint import at, clip, flat, gradient, inked, limb, line, solid
 from kit.palette import CORAL, CREAM, INK, LEAF, LILAC, MINT, ROSE, SKY, SNOW, STEEL, SUN, WHITE, pale
 from kit.particles import particles
@@ -100,7 +100,8 @@ def dress():
 def assets():
     yield Picture(FOLDER + "bg.png", BACKDROP, fairground(SKY))
     yield Picture(FOLDER + "tsbg.png", BACKDROP, fairground(ROSE))
-    yield Picture(FOLDER + "bar1.png", (640, 108), stripes(0, 0, 640, 100, LILAC.light, 64), lamp_rail(90))
+    yield Picture(FOLDER + "bar1.png", (STRIP_WIDTH, 108), at(STRIP_MARGIN, 0, stripes(-64, 0, 768, 100, LILAC.light, 64)),
+                  lamp_rail(90))
     yield Picture(FOLDER + "goldbar 2.png", (290, 76), solid(box(30, 5, 256, 58, 29), CREAM, shade=(0, 5)), coin(50, 34, 31))
     yield from digits(FOLDER + "score_{}.png", (50, 86))
     yield from edge_buttons("guanbi1.png", "guanbi2.png", (112, 92), 12, CORAL, signed((88, 88), glyph.CLOSE))

@@ -1,7 +1,7 @@
 """What lies over every game: the head-up display, the count-down and the tapping finger."""
 
 from kit import glyph
-from kit.files import Picture
+from kit.files import STRIP_MARGIN, STRIP_WIDTH, Picture
 from kit.paint import at, both_sides, flat, gradient, inked, limb, line, solid
 from kit.palette import BERRY, CORAL, CREAM, INK, LEAF, LILAC, SKY, SUN, WHITE, WOOD, pale
 from kit.scenery import bunting, scatter, sunburst
@@ -17,21 +17,21 @@ COUNT_STEPS = (("daojishi_3", "3", CORAL, 190), ("daojishi_2", "2", SUN, 190), (
 
 
 def marquee():
-    stars = scatter(16, 14, 640, 80, 64, lambda x, y: flat(star(x, y, 8), WHITE, 0.4))
-    return [gradient(box(0, 0, 640, 100), LILAC.light, pale(LILAC.light, 0.3)), stars,
-            [bunting(x, x + 320, 14, 28, 7, ink=3) for x in (0, 320)]]
+    stars = scatter(-48, 14, 768, 80, 64, lambda x, y: flat(star(x, y, 8), WHITE, 0.4))
+    return at(STRIP_MARGIN, 0, gradient(box(-40, 0, 720, 100), LILAC.light, pale(LILAC.light, 0.3)), stars,
+              [bunting(x, x + 320, 14, 28, 7, ink=3) for x in (-320, 0, 320, 640)])
 
 
 def lamp_rail(y):
-    """The rim of a bar, 16 high, with a row of fairground lamps."""
-    return [inked(box(-8, y, 656, 16), LILAC.dark, 3),
-            [flat(circle(x, y + 8, 4), pale(SUN.light, 0.3)) for x in range(16, 640, 32)]]
+    """The rim of a bar as wide as the widest window, 16 high, with a row of fairground lamps."""
+    return at(STRIP_MARGIN, 0, inked(box(-48, y, 736, 16), LILAC.dark, 3),
+              [flat(circle(x, y + 8, 4), pale(SUN.light, 0.3)) for x in range(-48, 700, 32)])
 
 
 def score_bar():
     """Its lowest 18 units are left clear, for the target to hang in and for games that reach up to it."""
-    return [flat(box(0, 0, 640, 98), INK, 0.12), flat(box(0, 0, 640, 86), CREAM.light), line("M0 1.5H640", width=3),
-            inked(box(-8, 84, 656, 8), LILAC.light, 3)]
+    return at(STRIP_MARGIN, 0, flat(box(-40, 0, 720, 98), INK, 0.12), flat(box(-40, 0, 720, 86), CREAM.light),
+              line("M-40 1.5H680", width=3), inked(box(-48, 84, 736, 8), LILAC.light, 3))
 
 
 def alarm_clock(x, y):
@@ -81,8 +81,8 @@ def edge_buttons(normal, pressed, size, margin, tone, *face, radius=1000):
 
 
 def assets():
-    yield Picture(FOLDER + "ui_ad.png", (640, 100), marquee())
-    yield Picture(FOLDER + "gamebar1.png", (640, 110), score_bar())
+    yield Picture(FOLDER + "ui_ad.png", (STRIP_WIDTH, 100), marquee())
+    yield Picture(FOLDER + "gamebar1.png", (STRIP_WIDTH, 110), score_bar())
     yield from edge_buttons("pause1.png", "pause2.png", (100, 80), 12, SKY, signed((76, 76), glyph.PAUSE))
     yield Picture(FOLDER + "clock.png", (84, 72), alarm_clock(48, 36))
     yield Picture(FOLDER + "sc.png", (128, 44), at(64, 22, SCORE_HEADING))

@@ -13,7 +13,10 @@ from minigames.fishing.fish import FISH, golden
 from minigames.shared import hot_air_balloon, little_rainbow, time_label
 
 FOLDER = "MiniGames/Fishing/"
-WIDTH = 680  # Stretched to screens from 640 to 720 wide.
+WIDTH = 720  # The widest screen's. A narrower one shows the middle.
+# The scene is laid out over the middle 680 units, from x = 0; the fills reach out to the picture's edges.
+LEFT = (680 - WIDTH) / 2
+RIGHT = 680 - LEFT
 # A tall screen gets more sky rather than more sea: in deeper water each cast takes so long that the target is out of reach.
 SEA_HEIGHT = 760
 SKY_HEIGHT = 1422 - SEA_HEIGHT
@@ -50,17 +53,17 @@ def sea():
     """A short screen shows only the lowest 660 units, so from there up it is all one colour, that of the sky's waves."""
     floor, deep, far = SEA_HEIGHT, "#5FB4E8", "#7CC6EE"
     return [
-        flat(box(0, 0, WIDTH, floor), SURFACE), gradient(box(0, floor - 640, WIDTH, 640), SURFACE, "#74C8EE", deep),
+        flat(box(LEFT, 0, WIDTH, floor), SURFACE), gradient(box(LEFT, floor - 640, WIDTH, 640), SURFACE, "#74C8EE", deep),
         [glow(x, floor - up, radius, WHITE, 0.16) for x, up, radius in ((400, 442, 200), (120, 400, 160))],
         [shoal(x, floor - up) for x, up in ((540, 562), (90, 462), (330, 302))],
         [line(circle(x, floor - up, r), WHITE, 2, 0.3) for x, up, r in ((60, 570, 7), (48, 322, 8), (640, 382, 6))],
-        flat(f"M0 {floor - 210}Q90 {floor - 270} 200 {floor - 170}T440 {floor - 160}T{WIDTH} {floor - 200}V{floor}H0z", far),
+        flat(f"M{LEFT} {floor - 210}Q90 {floor - 270} 200 {floor - 170}T440 {floor - 160}T{RIGHT} {floor - 200}V{floor}H{LEFT}z", far),
         sandcastle(470, floor - 130, far, deep),
         seaweed(36, floor - 70, 250, pale(MINT, 0)), seaweed(640, floor - 70, 220, pale(MINT, 0)),
         seaweed(250, floor - 80, 100, MINT),
         coral(116, floor - 90, 1.1, pale(ROSE.light, 0.3)), coral(570, floor - 90, 0.85, pale(LILAC.light, 0.2)),
-        flat(f"M0 {floor - 112}Q160 {floor - 136} 340 {floor - 108}T{WIDTH} {floor - 118}V{floor}H0z", SAND.light),
-        flat(f"M0 {floor - 40}Q200 {floor - 70} 380 {floor - 36}T{WIDTH} {floor - 50}V{floor}H0z", SAND.dark, 0.6),
+        flat(f"M{LEFT} {floor - 112}Q160 {floor - 136} 340 {floor - 108}T{RIGHT} {floor - 118}V{floor}H{LEFT}z", SAND.light),
+        flat(f"M{LEFT} {floor - 40}Q200 {floor - 70} 380 {floor - 36}T{RIGHT} {floor - 50}V{floor}H{LEFT}z", SAND.dark, 0.6),
         [bush(x, floor - up, width, pale(LILAC, 0.45)) for x, up, width in ((30, 84, 110), (660, 70, 120))],
         [flat(ellipse(40 + i * 97 % 620, floor - 14 - i * 37 % 80, 6, 3), SAND.dark) for i in range(18)],
         at(62, floor - 36, flat(star(0, 0, 22), pale(CORAL.light, 0.3)), turn=14),
@@ -84,7 +87,7 @@ def sky():
     """Drawn upwards from the sea. A short screen shows only the lowest 100 units below its head-up display."""
 
     def waves(top, shift):
-        return f"M{-shift} {top}" + "q17 12 34 0" * 22
+        return f"M{LEFT - shift} {top}" + "q17 12 34 0" * 23
 
     heights = [
         at(150, -270, faded(0.85, little_rainbow()), scale=1.7), at(540, -330, faded(0.85, hot_air_balloon())),
@@ -94,11 +97,11 @@ def sky():
     horizon = [
         sun(632, -64, 21), cloud(230, -70, 80), cloud(16, -68, 84),
         flat(ellipse(110, -8, 100, 26), SAND.dark), bush(150, -24, 50), at(104, -26, lighthouse(0, 0), scale=0.85),
-        flat(waves(-24, 17) + "V0H-17z", pale(SURFACE, 0.4)), flat(waves(-13, 0) + "V0H0z", SURFACE), line(waves(-13, 0), WHITE, 3),
+        flat(waves(-24, 17) + f"V0H{LEFT - 17}z", pale(SURFACE, 0.4)), flat(waves(-13, 0) + f"V0H{LEFT}z", SURFACE), line(waves(-13, 0), WHITE, 3),
     ]
     return [
-        gradient(box(0, 0, WIDTH, SKY_HEIGHT - 140), SKY.light, pale(SKY.light, 0.3), pale(SKY.light, 0.62)),
-        at(0, SKY_HEIGHT, gradient(box(0, -150, WIDTH, 150), pale(SKY.light, 0.61), pale(SUN.light, 0.75)), heights, horizon),
+        gradient(box(LEFT, 0, WIDTH, SKY_HEIGHT - 140), SKY.light, pale(SKY.light, 0.3), pale(SKY.light, 0.62)),
+        at(0, SKY_HEIGHT, gradient(box(LEFT, -150, WIDTH, 150), pale(SKY.light, 0.61), pale(SUN.light, 0.75)), heights, horizon),
     ]
 
 
@@ -160,8 +163,8 @@ def reel():
 
 
 def assets():
-    yield Picture(FOLDER + "sea.png", (WIDTH, SEA_HEIGHT), sea())
-    yield Picture(FOLDER + "bg.png", (WIDTH, SKY_HEIGHT), sky())
+    yield Picture(FOLDER + "sea.png", (WIDTH, SEA_HEIGHT), at(-LEFT, 0, sea()))
+    yield Picture(FOLDER + "bg.png", (WIDTH, SKY_HEIGHT), at(-LEFT, 0, sky()))
     yield Picture(FOLDER + "chuan.png", (230, 140), boat())
     # The line grows by its own height each tick, so this height is the hook's speed. At 4, good aim misses the target.
     yield Picture(FOLDER + "xian.png", (4, 6), flat(box(0.5, 0, 3, 6), INK))
