@@ -1,8 +1,8 @@
 #include "kit_scene/PXUtilities.h"
 
 #include "Engine.h"
+#include "app/Snapshot.h"
 #include "rendering/Renderer.h"
-#include "rendering/Snapshot.h"
 
 #include <algorithm>
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "actions/Action.h"
+#include "scene/Action.h"
 
 /// The action that counts a VXImageLabelSpriteFormated from one number to another.
 class VXImageLabelSpriteFromTo final : public engine::TimedAction {

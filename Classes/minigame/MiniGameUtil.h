@@ -1,6 +1,6 @@
 #pragma once
 
-#include "input/Events.h"
+#include "scene/Events.h"
 #include "scene/Node.h"
 
 #include <string>

@@ -1,7 +1,7 @@
 #include "driver/DriverProtocol.h"
 
 #include "Engine.h"
-#include "text/Unicode.h"
+#include "base/Unicode.h"
 
 #include <rapidjson/document.h>
 #include <rapidjson/stringbuffer.h>

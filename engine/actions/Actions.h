@@ -6,9 +6,9 @@
 // Every action ends exactly on its target value.
 #pragma once
 
-#include "actions/Action.h"
 #include "base/Geometry.h"
 #include "rendering/Texture.h"
+#include "scene/Action.h"
 
 #include <vector>
 
@@ -43,17 +43,5 @@ Action* animate(float secondsPerFrame, std::vector<SpriteFrame> frames, Animatio
 
 /// Takes the node out of its parent.
 Action* removeSelf();
-
-Action* sequenceOf(const std::vector<Step>& steps);
-Action* togetherOf(const std::vector<Step>& steps);
-/// Without a count, for ever.
-Action* repetitionOf(Action* action, std::optional<int> times);
-
-/// One after another.
-Action* sequence(auto... steps) { return sequenceOf({Step(steps)...}); }
-/// All at once, for as long as the longest takes.
-Action* together(auto... steps) { return togetherOf({Step(steps)...}); }
-Action* repeat(int times, auto... steps) { return repetitionOf(sequence(steps...), times); }
-Action* forever(auto... steps) { return repetitionOf(sequence(steps...), std::nullopt); }
 
 } // namespace engine

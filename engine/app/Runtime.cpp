@@ -32,7 +32,15 @@ struct Runtime::Services {
 namespace {
 
 Runtime* currentRuntime = nullptr;
-Runtime::Services* currentServices = nullptr;
+/// Puts the services where their modules' accessors find them, or takes them away.
+void makeCurrent(Runtime::Services* services) {
+    Current<Settings>::set(services ? &services->settings : nullptr);
+    Current<Audio>::set(services ? &services->audio : nullptr);
+    Current<TextureCache>::set(services ? &services->textures : nullptr);
+    Current<Scheduler>::set(services ? &services->scheduler : nullptr);
+    Current<Input>::set(services ? &services->input : nullptr);
+    Current<Director>::set(services ? &services->director : nullptr);
+}
 
 std::shared_mutex runningMutex;
 bool running = false;
@@ -53,12 +61,6 @@ struct HostCallScope {
 } // namespace
 
 Runtime& runtime() { return *currentRuntime; }
-Settings& settings() { return currentServices->settings; }
-Audio& audio() { return currentServices->audio; }
-TextureCache& textures() { return currentServices->textures; }
-Scheduler& scheduler() { return currentServices->scheduler; }
-Input& input() { return currentServices->input; }
-Director& director() { return currentServices->director; }
 
 void whileRunning(const std::function<void()>& work) {
     const std::shared_lock lock(runningMutex);
@@ -76,7 +78,8 @@ Runtime::Runtime(const RuntimeOptions& options, std::unique_ptr<View> view)
     background::start();
     services_ = std::make_unique<Services>(options);
     currentRuntime = this;
-    currentServices = services_.get();
+    makeCurrent(services_.get());
+    director().onSceneChange([] { input().cancelAllTouches(); });
     setRunning(true);
 }
 
@@ -94,7 +97,7 @@ Runtime::~Runtime() {
     services_.reset();
     renderer_.reset();
     Ref::destroyUnowned(); // The last textures, while the view still has its context.
-    currentServices = nullptr;
+    makeCurrent(nullptr);
     currentRuntime = nullptr;
 }
 

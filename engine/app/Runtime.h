@@ -2,7 +2,7 @@
 
 #include "app/Application.h"
 #include "app/View.h"
-#include "input/Events.h"
+#include "scene/Events.h"
 
 #include <cstdint>
 #include <functional>
@@ -28,8 +28,8 @@ struct RuntimeOptions {
     Language language = Language::English;
 };
 
-/// The engine's services, and the handle by which a host drives them. There is one at a time; `director()`,
-/// `audio()` and their like reach into it. All calls come from the main thread.
+/// The engine's services, and the handle by which a host drives them. There is one at a time; it puts each service
+/// where its module's accessor (`director()`, `audio()` and their like) finds it. All calls come from the main thread.
 class Runtime {
   public:
     explicit Runtime(const RuntimeOptions& options, std::unique_ptr<View> view = nullptr);

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "base/Current.h"
+
 #include <memory>
 #include <string>
 
@@ -42,6 +44,6 @@ class Audio {
     bool musicPlaying_ = false;
 };
 
-Audio& audio();
+inline Audio& audio() { return Current<Audio>::get(); }
 
 } // namespace engine

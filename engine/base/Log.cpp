@@ -1,6 +1,6 @@
 #include "base/Log.h"
 
-#include "text/Unicode.h"
+#include "base/Unicode.h"
 
 #include <algorithm>
 #include <cstdarg>

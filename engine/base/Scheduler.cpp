@@ -1,18 +1,10 @@
 #include "base/Scheduler.h"
 
-#include "scene/Node.h"
-
 #include <algorithm>
 #include <cmath>
 
 namespace engine {
 namespace {
-
-void advance(Action& action) {
-    if (action.isRunning() && action.target()->isTicking() && action.advance(1)) {
-        action.stop();
-    }
-}
 
 void advance(Timer& timer) {
     constexpr Ticks kRoundingSlack = 1e-4; // Fractions of a tick do not add up exactly.
@@ -34,13 +26,13 @@ void Scheduler::tick() {
     const std::size_t actionCount = actions_.size();
     const std::size_t timerCount = timers_.size();
     for (std::size_t i = 0; i < actionCount; ++i) {
-        advance(*actions_[i].get());
+        actions_[i]->tick();
     }
     for (std::size_t i = 0; i < timerCount; ++i) {
         advance(*timers_[i].get());
     }
 
-    std::erase_if(actions_, [](const Action* action) { return !action->isRunning(); });
+    std::erase_if(actions_, [](const Ticking* action) { return action->hasEnded(); });
     std::erase_if(timers_, [](const Timer* timer) { return !timer->isActive(); });
     std::erase_if(observers_, [](const Observer* observer) { return !observer->isActive(); });
 }

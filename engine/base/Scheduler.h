@@ -1,8 +1,9 @@
 // Inside the engine only: the game reaches all this through Actor and Node.
 #pragma once
 
-#include "actions/Action.h"
 #include "base/Actor.h"
+#include "base/Current.h"
+#include "base/Ticking.h"
 #include "base/Ticks.h"
 
 namespace engine {
@@ -32,7 +33,7 @@ struct Observer : Subscription {
 /// a callback may start or stop anything. What it starts has its first turn in the next tick.
 class Scheduler {
   public:
-    void add(Action* action) { actions_.emplace_back(action); }
+    void add(Ticking* action) { actions_.emplace_back(action); }
     void add(Timer* timer) { timers_.emplace_back(timer); }
     void add(Observer* observer) { observers_.emplace_back(observer); }
 
@@ -40,11 +41,12 @@ class Scheduler {
     void post(const std::string& name);
 
   private:
-    std::vector<RefPtr<Action>> actions_;
+    std::vector<RefPtr<Ticking>> actions_;
     std::vector<RefPtr<Timer>> timers_;
     std::vector<RefPtr<Observer>> observers_;
 };
 
-Scheduler& scheduler();
+/// The runtime's.
+inline Scheduler& scheduler() { return Current<Scheduler>::get(); }
 
 } // namespace engine

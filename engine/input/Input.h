@@ -1,6 +1,7 @@
 #pragma once
 
-#include "input/Events.h"
+#include "base/Current.h"
+#include "scene/Events.h"
 #include "scene/Node.h"
 
 #include <map>
@@ -44,6 +45,6 @@ class Input {
     bool accelerometerEnabled_ = false;
 };
 
-Input& input();
+inline Input& input() { return Current<Input>::get(); }
 
 } // namespace engine

@@ -1,7 +1,7 @@
 #include "java/JavaHost.h"
 
 #include "base/Log.h"
-#include "text/Unicode.h"
+#include "base/Unicode.h"
 
 namespace engine {
 namespace {

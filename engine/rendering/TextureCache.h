@@ -1,5 +1,6 @@
 #pragma once
 
+#include "base/Current.h"
 #include "rendering/Texture.h"
 
 #include <map>
@@ -33,7 +34,7 @@ class TextureCache {
     float contentScale_ = 1;
 };
 
-TextureCache& textures();
+inline TextureCache& textures() { return Current<TextureCache>::get(); }
 
 /// A picture's size in design units.
 inline Size pictureSize(const std::string& name) { return textures().get(name)->size(); }

@@ -1,7 +1,6 @@
 #include "scene/Director.h"
 
 #include "base/Log.h"
-#include "input/Input.h"
 #include "rendering/Renderer.h"
 #include "rendering/TextureCache.h"
 
@@ -43,7 +42,9 @@ void Director::showTopScene() {
     if (!pendingChange_) {
         return;
     }
-    input().cancelAllTouches();
+    if (sceneChange_) {
+        sceneChange_();
+    }
     const Ticks fadeLength = toTicks(std::exchange(pendingChange_, std::nullopt).value_or(CrossFade{}).seconds);
     changeExpected_ = false;
     fade_.reset();

@@ -1,6 +1,8 @@
 #pragma once
 
+#include "base/Current.h"
 #include "base/Ticks.h"
+#include "rendering/Texture.h"
 #include "scene/Layer.h"
 
 namespace engine {
@@ -47,6 +49,10 @@ class Director {
 
     // For the runtime and the host.
 
+    /// Called as the top of the stack comes on stage, before the scene that was there leaves it. The runtime cancels
+    /// the touches in progress there, which the scene does not know of.
+    void onSceneChange(std::function<void()> react) { sceneChange_ = std::move(react); }
+
     bool acceptsInput() const;
     /// The running scene and the overlay, back to front.
     std::vector<Node*> roots() const;
@@ -66,6 +72,7 @@ class Director {
         Ticks elapsed = 0;
     };
 
+    std::function<void()> sceneChange_;
     std::vector<RefPtr<Scene>> stack_;
     RefPtr<Scene> running_;
     RefPtr<Node> overlay_;
@@ -78,7 +85,7 @@ class Director {
     bool ended_ = false;
 };
 
-Director& director();
+inline Director& director() { return Current<Director>::get(); }
 
 /// The window in design units.
 inline Size windowSize() { return director().designSize(); }

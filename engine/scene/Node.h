@@ -1,10 +1,10 @@
 #pragma once
 
-#include "actions/Actions.h"
 #include "base/Actor.h"
 #include "base/Color.h"
 #include "base/Geometry.h"
-#include "input/Events.h"
+#include "scene/Action.h"
+#include "scene/Events.h"
 
 #include <string_view>
 

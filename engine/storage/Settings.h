@@ -1,5 +1,7 @@
 #pragma once
 
+#include "base/Current.h"
+
 #include <cstdint>
 #include <functional>
 #include <map>
@@ -90,6 +92,6 @@ class Settings {
     int holds_ = 0;
 };
 
-Settings& settings();
+inline Settings& settings() { return Current<Settings>::get(); }
 
 } // namespace engine

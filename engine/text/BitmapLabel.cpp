@@ -1,10 +1,10 @@
 #include "text/BitmapLabel.h"
 
 #include "base/Log.h"
+#include "base/Unicode.h"
 #include "rendering/Renderer.h"
 #include "rendering/TextureCache.h"
 #include "storage/Files.h"
-#include "text/Unicode.h"
 
 #include <charconv>
 #include <sstream>

@@ -2,9 +2,9 @@
 
 #include "base/Log.h"
 #include "base/Singleton.h"
+#include "base/Unicode.h"
 #include "rendering/Renderer.h"
 #include "storage/Files.h"
-#include "text/Unicode.h"
 
 #include <SDL_ttf.h>
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "rendering/Texture.h"
 #include "scene/Node.h"
 
 namespace engine {

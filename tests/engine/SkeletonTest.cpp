@@ -1,6 +1,6 @@
+#include "base/Unicode.h"
 #include "engine/support/EngineTest.h"
 #include "skeleton/SkeletonNode.h"
-#include "text/Unicode.h"
 
 #include <filesystem>
 #include <fstream>

@@ -1,18 +1,19 @@
 #pragma once
 
-#include "base/Ref.h"
+#include "base/Ticking.h"
 #include "base/Ticks.h"
 
 #include <concepts>
 #include <functional>
 #include <optional>
+#include <vector>
 
 namespace engine {
 
 class Node;
 
 /// Something that happens to one node over time. Actions.h has the ready-made ones.
-class Action : public Ref {
+class Action : public Ticking {
   public:
     /// Begins, or begins again, on `target`.
     virtual void start(Node* target) { target_ = target; }
@@ -21,6 +22,9 @@ class Action : public Ref {
     virtual void stop() { target_ = nullptr; }
 
     bool isRunning() const { return target_ != nullptr; }
+    bool hasEnded() const final { return !isRunning(); }
+    /// A tick of the scheduler's, while the target is on stage and not paused.
+    void tick() final;
     Node* target() const { return target_; }
 
     int tag() const { return tag_; }
@@ -60,5 +64,17 @@ struct Step {
 
     Action* action;
 };
+
+Action* sequenceOf(const std::vector<Step>& steps);
+Action* togetherOf(const std::vector<Step>& steps);
+/// Without a count, for ever.
+Action* repetitionOf(Action* action, std::optional<int> times);
+
+/// One after another.
+Action* sequence(auto... steps) { return sequenceOf({Step(steps)...}); }
+/// All at once, for as long as the longest takes.
+Action* together(auto... steps) { return togetherOf({Step(steps)...}); }
+Action* repeat(int times, auto... steps) { return repetitionOf(sequence(steps...), times); }
+Action* forever(auto... steps) { return repetitionOf(sequence(steps...), std::nullopt); }
 
 } // namespace engine

@@ -1,4 +1,4 @@
-#include "rendering/Snapshot.h"
+#include "app/Snapshot.h"
 
 #include "app/Runtime.h"
 #include "base/Log.h"

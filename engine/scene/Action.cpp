@@ -1,4 +1,6 @@
-#include "actions/Action.h"
+#include "scene/Action.h"
+
+#include "scene/Node.h"
 
 namespace engine {
 namespace {
@@ -17,6 +19,12 @@ class Call final : public Action {
 };
 
 } // namespace
+
+void Action::tick() {
+    if (isRunning() && target()->isTicking() && advance(1)) {
+        stop();
+    }
+}
 
 void TimedAction::start(Node* target) {
     Action::start(target);

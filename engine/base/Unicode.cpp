@@ -1,4 +1,4 @@
-#include "text/Unicode.h"
+#include "base/Unicode.h"
 
 #include <array>
 #include <bit>
