@@ -1,6 +1,7 @@
 #pragma once
 
 #include "base/Ticks.h"
+#include "rendering/Renderer.h"
 #include "scene/Layer.h"
 
 namespace engine {
@@ -53,8 +54,8 @@ class Director {
     /// Brings the top of the stack on stage without waiting for the next tick.
     void showTopScene();
     void tick();
-    /// Answers false for a frame that was held (see `Renderer::renderToWindow`).
-    bool render(Renderer& renderer, bool mayHold = false);
+    /// See `Renderer::renderToWindow`.
+    Renderer::Frame render(Renderer& renderer, bool mayHold = false, bool maySkip = false);
     /// Takes everything off the stage.
     void clear();
 
