@@ -3,7 +3,9 @@
 import argparse
 import io
 import json
+import os
 import re
+import shutil
 import subprocess
 import tempfile
 import threading
@@ -250,6 +252,39 @@ def report_promotion_list(build, floor_frame):
           f"{figures['fetched']} pictures fetched, at most {figures['at_once']} at once)")
 
 
+def idle_cost(build, scene, settle=8, seconds=10):
+    """The share of one processor that the game's window takes when it is left alone on a screen, on a display that
+    nobody sees: measured over `seconds`, once the screen's opening animations are over. None without Xvfb."""
+    if not shutil.which("Xvfb"):
+        return None
+    with subprocess.Popen(["Xvfb", "-displayfd", "1", "-screen", "0", "1024x1600x24", "-nolisten", "tcp"],
+                          stdout=subprocess.PIPE, stderr=subprocess.DEVNULL, text=True) as display:
+        environment = dict(os.environ, DISPLAY=":" + display.stdout.readline().strip(), SDL_AUDIODRIVER="dummy")
+        with tempfile.TemporaryDirectory() as data, subprocess.Popen(
+                [build / "stork", "--seed", "1", "--data", data, *(["--scene", scene] if scene else [])],
+                env=environment, stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL) as game:
+            def processor_seconds():
+                fields = Path(f"/proc/{game.pid}/stat").read_text().rsplit(")", 1)[1].split()
+                return (int(fields[11]) + int(fields[12])) / os.sysconf("SC_CLK_TCK")
+            time.sleep(settle)
+            before, start = processor_seconds(), time.perf_counter()
+            time.sleep(seconds)
+            share = (processor_seconds() - before) / (time.perf_counter() - start)
+            game.terminate()
+        display.terminate()
+    return share
+
+
+def report_idle(build):
+    print(f"\n{'a window left alone, in processors':66}{'measured':>10}{'at most':>10}")
+    for measure, scene in [("the title", None), ("the hall", "KP_HallScene")]:
+        share = idle_cost(build, scene)
+        if share is None:
+            print(f"{measure:66}{'no Xvfb':>10}")
+        else:
+            print(f"{measure:66}{share:10.3f}{0.1:10.3f}{'' if share <= 0.1 else '  over'}")
+
+
 def report_baked_size(build):
     baked = sum(path.stat().st_size for path in (build / "assets").resolve().rglob("*") if path.is_file())
     print(f"\nThe baked pictures and sounds take {baked / 2**20:.0f} MiB.")
@@ -292,6 +327,7 @@ def main():
             print(f"{measure:66}{value:10.3f}")
         else:
             print(f"{measure:66}{value:10.3f}{limit:10.3f}{'' if value <= limit else '  over'}")
+    report_idle(build)
     report_baked_size(build)
     report_promotion_list(build, floor_frame)
 

@@ -53,6 +53,9 @@ class GameLoop {
         if (event.type == SDL_QUIT) {
             engine::director().end();
         } else if (event.type == SDL_WINDOWEVENT) {
+            if (event.window.event == SDL_WINDOWEVENT_EXPOSED) {
+                runtime_.redrawNextFrame(); // What the window showed may be gone.
+            }
             setMinimised((SDL_GetWindowFlags(window_.handle()) & (SDL_WINDOW_MINIMIZED | SDL_WINDOW_HIDDEN)) != 0);
         } else {
             controls_.handle(event);
@@ -77,7 +80,8 @@ class GameLoop {
         for (int tick = 0; tick < due; ++tick) {
             runtime_.tick();
         }
-        if (due > 0 && runtime_.drawUnlessLoading()) {
+        // A frame that is held, or unchanged, leaves the last one on show.
+        if (due > 0 && runtime_.drawIfChanged() == engine::Runtime::Frame::Drawn) {
             SDL_GL_SwapWindow(window_.handle());
         }
         std::this_thread::sleep_until(pacer_.nextTick());

@@ -149,7 +149,30 @@ bool Runtime::draw() {
 bool Runtime::drawUnlessLoading() {
     const HostCallScope scope;
     Renderer* painter = renderer();
-    return painter && director().render(*painter, true);
+    return painter && director().render(*painter, true) == Renderer::Frame::Drawn;
+}
+
+Runtime::Frame Runtime::drawIfChanged() {
+    const HostCallScope scope;
+    Renderer* painter = renderer();
+    if (!painter) {
+        return Frame::Undrawable;
+    }
+    switch (director().render(*painter, true, true)) {
+    case Renderer::Frame::Drawn:
+        return Frame::Drawn;
+    case Renderer::Frame::Held:
+        return Frame::Held;
+    case Renderer::Frame::Unchanged:
+        break;
+    }
+    return Frame::Unchanged;
+}
+
+void Runtime::redrawNextFrame() {
+    if (renderer_) {
+        renderer_->forgetLastFrame();
+    }
 }
 
 Renderer* Runtime::renderer() {

@@ -49,6 +49,12 @@ class Runtime {
     /// Also answers false when the frame was held, because it brings many pictures that are still being decoded.
     /// The host then shows the last frame once more. Over the next frames they are made ready, without a stall.
     bool drawUnlessLoading();
+    enum class Frame { Drawn, Held, Unchanged, Undrawable };
+    /// As `drawUnlessLoading`, but draws nothing when the frame would show just what the last one drawn showed.
+    /// Unless it answers `Drawn`, the host shows the last frame once more: it does not present the surface.
+    Frame drawIfChanged();
+    /// The next frame is drawn even if it is unchanged: for a host whose surface has lost its pixels.
+    void redrawNextFrame();
 
     /// Places are in design units.
     void touchDown(int id, Vec2 location);

@@ -13,6 +13,8 @@ namespace engine {
 struct Corner {
     Vec2 position;
     Vec2 uv;
+
+    bool operator==(const Corner&) const = default;
 };
 
 /// What one pass draws, in pixels, and its way into batches for the graphics driver.
@@ -31,6 +33,8 @@ class DrawList {
     struct Vertex {
         Corner corner;
         std::array<std::uint8_t, 4> color;
+
+        bool operator==(const Vertex&) const = default;
     };
     /// What the driver must be set to for a run of vertices.
     struct State {
@@ -46,6 +50,8 @@ class DrawList {
         State state;
         int first = 0;
         int count = 0;
+
+        bool operator==(const Batch&) const = default;
     };
 
     void clear();

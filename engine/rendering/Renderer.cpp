@@ -167,12 +167,12 @@ void Renderer::setArea(Size design, PixelSize window) {
     window_ = window;
 }
 
-bool Renderer::renderToWindow(const Paint& paint, bool mayHold) {
-    const bool drawn = renderPass(window_, fitInside(design_, {window_.width, window_.height}), Backdrop::Black, paint,
-                                  mayHold && hasDrawnWindow_ && heldFrames_ < kMostHeldFrames);
-    heldFrames_ = drawn ? 0 : heldFrames_ + 1;
-    hasDrawnWindow_ = hasDrawnWindow_ || drawn;
-    return drawn;
+Renderer::Frame Renderer::renderToWindow(const Paint& paint, bool mayHold, bool maySkip) {
+    const Frame frame = renderPass(window_, fitInside(design_, {window_.width, window_.height}), Backdrop::Black, paint,
+                                   mayHold && hasDrawnWindow_ && heldFrames_ < kMostHeldFrames, &lastFrame_, maySkip);
+    heldFrames_ = frame == Frame::Held ? heldFrames_ + 1 : 0;
+    hasDrawnWindow_ = hasDrawnWindow_ || frame == Frame::Drawn;
+    return frame;
 }
 
 Texture* Renderer::renderToTexture(const Paint& paint) {
@@ -240,18 +240,21 @@ bool Renderer::load(const std::vector<DrawList::NewTexture>& textures, bool mayH
     });
 }
 
-bool Renderer::renderPass(PixelSize surface, const Rect& viewport, Backdrop backdrop, const Paint& paint,
-                          bool mayHold) {
+Renderer::Frame Renderer::renderPass(PixelSize surface, const Rect& viewport, Backdrop backdrop, const Paint& paint,
+                                     bool mayHold, Fingerprint* last, bool maySkip) {
     toPixels_ = {viewport.width / design_.width, 0, 0, viewport.height / design_.height, viewport.x, viewport.y};
     clip_ = {Vec2{}, design_};
     globalZOrder_ = 0;
     list_.clear();
     paint();
     if (!load(list_.texturesToUpload(toPixels_.a), mayHold)) {
-        return false;
+        return Frame::Held;
     }
     const Rect whole{0, 0, static_cast<float>(surface.width), static_cast<float>(surface.height)};
     list_.build(backdrop == Backdrop::Black ? std::optional(whole) : std::nullopt);
+    if (maySkip && last && *last == fingerprint(surface)) {
+        return Frame::Unchanged;
+    }
 
     glViewport(0, 0, surface.width, surface.height);
     if (!list_.covers(whole)) {
@@ -268,7 +271,25 @@ bool Renderer::renderPass(PixelSize surface, const Rect& viewport, Backdrop back
         }
         submit(batch, surface);
     }
-    return true;
+    if (last) {
+        *last = fingerprint(surface); // After binding, which may have made mipmaps.
+    }
+    return Frame::Drawn;
+}
+
+Renderer::Fingerprint Renderer::fingerprint(PixelSize surface) const {
+    Fingerprint print{surface, list_.vertices(), list_.batches(), {}};
+    print.versions.reserve(print.batches.size());
+    for (const DrawList::Batch& batch : print.batches) {
+        print.versions.push_back(batch.state.texture ? batch.state.texture->version() : 0);
+    }
+    return print;
+}
+
+bool Renderer::Fingerprint::operator==(const Fingerprint& other) const {
+    // A texture's address may be taken by a new one: its version tells them apart.
+    return surface == other.surface && versions == other.versions && batches == other.batches &&
+           vertices == other.vertices;
 }
 
 void Renderer::submit(const DrawList::Batch& batch, PixelSize surface) const {

@@ -41,10 +41,15 @@ class Renderer {
 
     /// Sets the design area, and the size in pixels of the window that shows it.
     void setArea(Size design, PixelSize window);
-    /// A frame that `mayHold` is held while it brings many pictures that are still being decoded: it draws nothing
-    /// and answers false, and the pictures are uploaded a few at a time over the next frames. The first frame, and a
-    /// frame after many held ones, is drawn whole.
-    bool renderToWindow(const Paint& paint, bool mayHold = false);
+    /// What became of a frame for the window. Unless it was drawn, the window still shows the last one drawn.
+    enum class Frame { Drawn, Held, Unchanged };
+    /// A frame that `mayHold` is held while it brings many pictures that are still being decoded: it draws nothing,
+    /// and the pictures are uploaded a few at a time over the next frames. The first frame, and a frame after many
+    /// held ones, is drawn whole. A frame that `maySkip` is not drawn when it would draw just what the last frame
+    /// drawn did.
+    Frame renderToWindow(const Paint& paint, bool mayHold = false, bool maySkip = false);
+    /// The next frame for the window is drawn, even if it is unchanged: for a window whose pixels were lost.
+    void forgetLastFrame() { lastFrame_ = {}; }
     /// The texture is upside down, as OpenGL leaves it: draw it with the uv (0, 0, 1, 1).
     Texture* renderToTexture(const Paint& paint);
     /// What is not painted stays transparent.
@@ -60,9 +65,21 @@ class Renderer {
 
   private:
     enum class Backdrop { Transparent, Black };
+    /// All that decides the pixels of a frame.
+    struct Fingerprint {
+        PixelSize surface;
+        std::vector<DrawList::Vertex> vertices;
+        std::vector<DrawList::Batch> batches;
+        std::vector<std::uint64_t> versions; // Of each batch's texture, or 0.
+
+        bool operator==(const Fingerprint&) const;
+    };
 
     void add(Texture* texture, const Affine& toWorld, std::span<const Corner> corners, Tint tint, bool upright);
-    bool renderPass(PixelSize surface, const Rect& viewport, Backdrop backdrop, const Paint& paint, bool mayHold);
+    /// Keeps in `last` what it drew. Given `maySkip`, it draws nothing when that would be the same again.
+    Frame renderPass(PixelSize surface, const Rect& viewport, Backdrop backdrop, const Paint& paint, bool mayHold,
+                     Fingerprint* last = nullptr, bool maySkip = false);
+    Fingerprint fingerprint(PixelSize surface) const;
     bool load(const std::vector<DrawList::NewTexture>& textures, bool mayHold);
     Texture* renderOffscreen(PixelSize size, const Paint& paint, Image* readBack);
     void submit(const DrawList::Batch& batch, PixelSize surface) const;
@@ -77,6 +94,7 @@ class Renderer {
     unsigned fillProgram_;
     unsigned vertexBuffer_ = 0;
     std::shared_ptr<Decoders> decoders_; // Shared only so that a texture can tell whether they are still there.
+    Fingerprint lastFrame_;              // For the window.
     int heldFrames_ = 0;
     bool hasDrawnWindow_ = false;
 };

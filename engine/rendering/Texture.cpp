@@ -11,6 +11,14 @@
 #include <limits>
 
 namespace engine {
+namespace {
+
+std::uint64_t nextVersion() {
+    static std::uint64_t last = 0; // Main thread only, as are textures.
+    return ++last;
+}
+
+} // namespace
 
 Texture::Texture(std::string name, std::vector<File> files, Size size)
     : name_(std::move(name)), files_(std::move(files)), size_(size) {
@@ -45,6 +53,9 @@ void Texture::become(State next) {
         made_.reset();
         picture_.reset();
         rowsUploaded_ = 0;
+    }
+    if (next == State::OnGpu) {
+        version_ = nextVersion();
     }
     if (next == State::Missing) {
         pixelSize_ = {};
@@ -150,14 +161,16 @@ void Texture::addMipmaps(Decoders& decoders) {
     if (mipmaps_ == Mipmaps::None) {
         decoders_ = decoders.weak_from_this();
         ticket_ = decoders.request({.path = path_, .withMipmaps = true});
-        mipmaps_ = Mipmaps::Making;
+        setMipmaps(Mipmaps::Making);
     } else if (mipmaps_ == Mipmaps::Making && decoders.isDone(ticket_)) {
         const auto picture = decoders.take(std::exchange(ticket_, 0));
         decoders_.reset();
         glBindTexture(GL_TEXTURE_2D, handle_);
         // Should the file have gone meanwhile, it is drawn without.
         uploadMipmaps(picture && picture->image.size == pixelSize_ ? picture->mipmaps : std::vector<Image>{});
-        mipmaps_ = mipmaps_ == Mipmaps::Made ? Mipmaps::Made : Mipmaps::Unavailable;
+        if (mipmaps_ != Mipmaps::Made) {
+            setMipmaps(Mipmaps::Unavailable);
+        }
     }
 }
 
@@ -167,8 +180,15 @@ void Texture::uploadMipmaps(const std::vector<Image>& mipmaps) {
                      GL_UNSIGNED_BYTE, mipmap.pixels.data());
     }
     if (!mipmaps.empty()) {
-        mipmaps_ = Mipmaps::Made;
+        setMipmaps(Mipmaps::Made);
     }
+}
+
+void Texture::setMipmaps(Mipmaps mipmaps) {
+    if (mipmaps == Mipmaps::Made) {
+        version_ = nextVersion(); // A picture drawn shrunk looks different with them.
+    }
+    mipmaps_ = mipmaps;
 }
 
 Coverage Texture::coverage() const {
@@ -180,7 +200,7 @@ void Texture::bind(bool shrunk) {
     glBindTexture(GL_TEXTURE_2D, handle_);
     if (shrunk && !isFromFile() && mipmaps_ != Mipmaps::Made) {
         glGenerateMipmap(GL_TEXTURE_2D); // Text that was first drawn whole: rare, and slow on some drivers.
-        mipmaps_ = Mipmaps::Made;
+        setMipmaps(Mipmaps::Made);
     }
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER,
                     shrunk && mipmaps_ == Mipmaps::Made ? GL_LINEAR_MIPMAP_NEAREST : GL_LINEAR);

@@ -75,6 +75,9 @@ class Texture final : public Ref {
     void addMipmaps(Decoders& decoders);
     /// 0 unless it is on the GPU.
     unsigned handle() const { return handle_; }
+    /// Changes whenever what it draws does, and is never the same for two textures, so that a frame can tell
+    /// whether it shows what the last one showed.
+    std::uint64_t version() const { return version_; }
     /// Known before it is decoded: at first that of its densest file. Nothing for a picture that is missing or
     /// broken.
     PixelSize pixelSize() const { return pixelSize_; }
@@ -90,6 +93,7 @@ class Texture final : public Ref {
     void become(State next);
     void takePicture(std::optional<DecodedPicture> picture);
     void uploadMipmaps(const std::vector<Image>& mipmaps);
+    void setMipmaps(Mipmaps mipmaps);
     const File& fileFor(float pixelsPerUnit) const;
 
     std::string name_;
@@ -106,6 +110,7 @@ class Texture final : public Ref {
     int rowsUploaded_ = 0;                  // Uploading.
     unsigned handle_ = 0;                   // From Uploading on.
     Mipmaps mipmaps_ = Mipmaps::None;       // OnGpu.
+    std::uint64_t version_ = 0;
     Coverage coverage_;
 };
 

@@ -76,7 +76,7 @@ void Director::tick() {
     }
 }
 
-bool Director::render(Renderer& renderer, bool mayHold) {
+Renderer::Frame Director::render(Renderer& renderer, bool mayHold, bool maySkip) {
     if (fade_ && !fade_->still) {
         fade_->still = renderer.renderToTexture([&] { fade_->from->render(renderer, {}); });
         fade_->from = nullptr;
@@ -101,7 +101,7 @@ bool Director::render(Renderer& renderer, bool mayHold) {
                 overlay_->render(renderer, {});
             }
         },
-        mayHold);
+        mayHold, maySkip);
 }
 
 void Director::clear() {

@@ -2,6 +2,7 @@
 
 #include "base/Current.h"
 #include "base/Ticks.h"
+#include "rendering/Renderer.h"
 #include "rendering/Texture.h"
 #include "scene/Layer.h"
 
@@ -59,8 +60,8 @@ class Director {
     /// Brings the top of the stack on stage without waiting for the next tick.
     void showTopScene();
     void tick();
-    /// Answers false for a frame that was held (see `Renderer::renderToWindow`).
-    bool render(Renderer& renderer, bool mayHold = false);
+    /// See `Renderer::renderToWindow`.
+    Renderer::Frame render(Renderer& renderer, bool mayHold = false, bool maySkip = false);
     /// Takes everything off the stage.
     void clear();
 

@@ -1,0 +1,124 @@
+#include "engine/support/EngineTest.h"
+
+#include <chrono>
+#include <functional>
+#include <thread>
+
+using namespace engine;
+
+namespace {
+
+using Frame = Runtime::Frame;
+
+/// A still screen: a picture from a file, and one made by the program, with nothing moving.
+class IdleFrames : public EngineTest {
+  protected:
+    IdleFrames() {
+        addPicture("bar.png", {320, 100}, {255, 0, 0}, {0, 0, 255});
+        addPicture("coin.png", {64, 64}, kWhite, {0, 200, 0});
+    }
+
+    void SetUp() override {
+        EngineTest::SetUp();
+        sprite = addSprite(stage, "bar.png", {320, 480});
+        made = addSprite(stage, madePicture(kWhite), {320, 480}); // Over the middle of the other.
+        step();
+        ASSERT_EQ(runtime().drawIfChanged(), Frame::Drawn);
+    }
+
+    /// Ticks once and draws if anything changed.
+    Frame next() {
+        step();
+        return runtime().drawIfChanged();
+    }
+
+    /// Pixels made by the program, as a line of text is.
+    static Texture* madePicture(Color color) {
+        Image image{{40, 20}, {}};
+        for (int i = 0; i < 40 * 20; ++i) {
+            image.pixels.insert(image.pixels.end(), {color.red, color.green, color.blue, 255});
+        }
+        return create<Texture>(std::move(image), Size{40, 20});
+    }
+
+    std::vector<std::uint8_t> shown() { return runtime().renderer()->readWindow().pixels; }
+
+    Sprite* sprite = nullptr;
+    Sprite* made = nullptr;
+};
+
+TEST_F(IdleFrames, AStillScreenIsDrawnOnceUntilItsPixelsAreLost) {
+    for (int frame = 0; frame < 3; ++frame) {
+        EXPECT_EQ(next(), Frame::Unchanged);
+    }
+    runtime().redrawNextFrame();
+    EXPECT_EQ(next(), Frame::Drawn);
+    EXPECT_EQ(next(), Frame::Unchanged);
+}
+
+TEST_F(IdleFrames, EveryKindOfChangeIsDrawn) {
+    const std::vector<std::pair<const char*, std::function<void()>>> changes{
+        {"moved",
+         [this] {
+             sprite->setPosition({300, 470});
+         }},
+        {"a hair moved", [this] { sprite->setX(320.3F); }},
+        {"scaled", [this] { sprite->setScale(0.9F); }},
+        {"turned", [this] { sprite->setRotation(10); }},
+        {"hidden", [this] { sprite->setVisible(false); }},
+        {"shown again", [this] { sprite->setVisible(true); }},
+        {"faded", [this] { sprite->setOpacity(120); }},
+        {"tinted",
+         [this] {
+             sprite->setColor({255, 128, 0});
+         }},
+        {"behind", [this] { made->setZOrder(-1); }},
+        {"another picture", [this] { sprite->setFrame("coin.png"); }},
+        {"a picture made anew",
+         [this] {
+             made->setTexture(madePicture({0, 255, 0}));
+         }},
+        {"an action",
+         [this] {
+             sprite->runAction(moveBy(1, {100, 0}));
+         }},
+        {"a new scene", [this] { director().replaceScene(stage = Scene::create()); }},
+        {"its child",
+         [this] {
+             stage->addChild(ColorLayer::create({0, 0, 255}, 255));
+         }},
+        {"a cross fade",
+         [this] {
+             auto* next = Scene::create();
+             next->addChild(ColorLayer::create({255, 255, 0}, 255));
+             director().replaceScene(next, {0.5F});
+         }},
+    };
+    for (const auto& [change, make] : changes) {
+        ASSERT_EQ(next(), Frame::Unchanged) << "before: " << change;
+        const auto before = shown();
+        make();
+        EXPECT_EQ(next(), Frame::Drawn) << change;
+        EXPECT_NE(shown(), before) << change;
+        while (next() == Frame::Drawn) { // Until what it set going is over.
+        }
+    }
+}
+
+TEST_F(IdleFrames, AHeldFrameIsDrawnOnceItsPicturesAreReady) {
+    Image sheet{{512, 512}, std::vector<std::uint8_t>(std::size_t{4} * 512 * 512, 255)};
+    for (int i = 0; i < 8; ++i) {
+        const std::string path = data / format("sheet%d.png", i);
+        ASSERT_TRUE(sheet.savePng(path));
+        addSprite(stage, path, {80.0F * i, 700});
+    }
+    Frame frame = next();
+    for (int held = 0; frame == Frame::Held && held < 1000; ++held) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(16));
+        frame = next();
+    }
+    EXPECT_EQ(frame, Frame::Drawn);
+    EXPECT_EQ(next(), Frame::Unchanged);
+}
+
+} // namespace
