@@ -58,10 +58,13 @@ std::string AppConfigAux::getCustomCBConfigURL(const std::string& listVersion) c
 }
 
 void AppConfigAux::refreshConfig() {
-    // The stored list may be long, and is read in the background.
-    runInBackground([this] {
-        runOnMainThread([pictures = CustomCBImageDownload::picturesOf(shared_.entries())] {
-            CustomCBImageDownload::getInstance()->follow(pictures);
+    // The stored list may be long, and is read in the background. Should a new one be stored meanwhile, the folder
+    // follows that one already.
+    runInBackground([this, stored = listsStored] {
+        runOnMainThread([this, stored, pictures = CustomCBImageDownload::picturesOf(shared_.entries())] {
+            if (listsStored == stored) {
+                CustomCBImageDownload::getInstance()->follow(pictures);
+            }
         });
     });
     requestCount = 0;
@@ -206,6 +209,7 @@ AppConfigAux::ListReply AppConfigAux::prepareList(CustomCBDatas entries, std::st
 }
 
 void AppConfigAux::storeList(ListReply reply) {
+    ++listsStored;
     runInBackground([old = shared_.setEntries(std::move(reply.entries), std::move(reply.text))] {});
     flushInBackground();
     CustomCBImageDownload::getInstance()->follow(reply.pictures);

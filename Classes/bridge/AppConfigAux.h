@@ -103,5 +103,7 @@ class AppConfigAux final : public engine::Actor {
     int requestCount = 0;
     /// Read from the store when first asked for.
     std::string localAppConfigVersion;
+    /// Lists stored since the start.
+    std::uint64_t listsStored = 0;
     mutable AppConfigShared shared_;
 };
