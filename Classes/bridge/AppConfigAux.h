@@ -3,24 +3,27 @@
 #include "base/Actor.h"
 #include "base/Singleton.h"
 #include "bridge/AppConfigData.h"
+#include "bridge/AppConfigShared.h"
 #include "bridge/CustomCBData.h"
+#include "bridge/CustomCBImageDownload.h"
 #include "network/Http.h"
 
 #include <cstdint>
 #include <map>
-#include <optional>
 
-/// Fetches the remote configuration and the cross-promotion list, and serves them: from memory, else from the cache
-/// in the settings store, else from the files that came with the game.
+/// Fetches the remote configuration and the cross-promotion list, stores them, and has the pictures folder follow
+/// the list. What is stored is served from memory, else from the cache in the settings store, else from the files
+/// that came with the game.
 ///
-/// Fetching belongs to the main thread. What is stored may be read, and an entry chosen, from any.
+/// Threads: fetching and storing run on the main thread, where the HTTP client delivers its replies and the
+/// scheduler calls; a reply is read in the background, which hands what it read back to the main thread, where the
+/// reply's callback runs. What the host reads, on whichever thread it calls, is `shared()`: the calls marked "any
+/// thread" go there.
 class AppConfigAux final : public engine::Actor {
   public:
     using CustomCBDatas = std::vector<CustomCBData>;
 
     static AppConfigAux* getInstance() { return m_pInstance.get(); }
-
-    // Fetching: AppConfigAux.cpp
 
     /// Scheme, host and port of a server to use in place of the one that the library was built for.
     void setOrigin(const std::string& url) { origin = url.substr(0, url.find_last_not_of('/') + 1); }
@@ -31,45 +34,51 @@ class AppConfigAux final : public engine::Actor {
     std::string getAppConfigURL() const;
     std::string getCustomCBConfigURL(const std::string& listVersion) const;
 
-    /// Starts an attempt, unless the last was at most 90 seconds ago. A refresh makes three attempts at most.
+    /// Has the pictures folder follow the stored list, and starts an attempt, unless the last was at most 90
+    /// seconds ago. A refresh makes three attempts at most.
     void refreshConfig();
     /// Requests that have been sent and not yet answered.
     std::size_t awaitedReplies() const {
         return versionCallbacks.size() + configCallbacks.size() + customCBCallbacks.size();
     }
 
-    // What is stored: AppConfigAuxStore.cpp
+    /// The version of the stored configuration.
+    std::string getLocalAppConfigVersion();
+    /// Any thread.
+    AppConfigData getLocalAppConfigData() const { return shared_.config(); }
+    /// Any thread.
+    CustomCBDatas getLocalCustomCBDatas() const { return shared_.entries(); }
+    /// Shuffles a list, stores it and its text, and has the pictures folder follow it.
+    void setLocalCustomCBDatas(CustomCBDatas entries, std::string text);
 
-    std::string getLocalAppConfigVersion() const;
-    void setLocalAppConfigVersion(const std::string& version);
-    AppConfigData getLocalAppConfigData() const;
-    void setLocalAppConfigData(const AppConfigData& data, const std::string& text);
-    CustomCBDatas getLocalCustomCBDatas() const;
-    void setLocalCustomCBDatas(const CustomCBDatas& entries, const std::string& text);
+    /// Any thread: gives the entries a new order, and forgets which were shown.
+    void randomCustomCBWeight() const { shared_.shuffle(); }
+    /// Any thread: the heaviest available entry. When none is left, they are shuffled and offered again.
+    CustomCBData getShowingCustomCBData() { return shared_.showing(); }
+    /// Any thread.
+    void setCurrentCustomCBShowed() { shared_.markShowing(); }
 
-    /// Gives the entries a new order, and forgets which were shown.
-    void randomCustomCBWeight() const;
-    /// The heaviest available entry. When none is left, they are shuffled and offered again.
-    CustomCBData getShowingCustomCBData();
-    void setCurrentCustomCBShowed();
-
-    // The documents: AppConfigAuxFormats.cpp. One that fails leaves the target as it was.
-
+    /// Any thread. A document that fails leaves the target as it was.
     bool parseAppConfig(const std::string& text, AppConfigData& data) const;
     bool parseCustomCBConfig(const std::string& text, CustomCBDatas& entries) const;
 
+    AppConfigShared& shared() { return shared_; }
+
   private:
     using VersionCallback = std::function<void(const std::string& version)>;
-    using ConfigCallback = std::function<void(const AppConfigData& data, const std::string& text)>;
-    using CustomCBCallback = std::function<void(const CustomCBDatas& entries, const std::string& text)>;
+    using ConfigCallback = std::function<void(const AppConfigData& data, std::string text)>;
+    /// A list as it came, ready to be stored: read, shuffled, and with the pictures that it names.
+    struct ListReply {
+        CustomCBDatas entries;
+        std::string text;
+        std::vector<CustomCBImageDownload::Picture> pictures;
+    };
+    using CustomCBCallback = std::function<void(ListReply reply)>;
 
     void doRefreshConfig(float seconds);
-    void fetchConfigIfNew(const std::string& remoteVersion);
     void requestWebAppConfigVersion(VersionCallback callback);
     void requestWebAppConfig(ConfigCallback callback);
-    /// Whether the pictures of a list that has come are to be fetched.
-    enum class Pictures { Fetch, Leave };
-    void requestWebCustomCBConfig(const std::string& listVersion, Pictures pictures);
+    void requestWebCustomCBConfig(const std::string& listVersion);
     void webAppConfigVersionCallback(engine::HttpResponse response);
     void webAppConfigCallback(engine::HttpResponse response);
     void webCustomCBConfigCallback(engine::HttpResponse response);
@@ -77,14 +86,11 @@ class AppConfigAux final : public engine::Actor {
     static std::string getResponseResult(engine::HttpResponse& response);
     std::string configBaseUrl() const;
 
-    std::string cachedOrBundled(const char* key, const char* file, const std::string& error) const;
-    /// A hook for when there is neither a cache nor a bundled file. The defaults serve, so it does nothing.
-    void handleError(const std::string& /*error*/) const {}
-    std::optional<CustomCBData> firstAvailable() const;
-
-    /// JSON, and not null.
-    static bool isUsable(const std::string& text);
-    static std::optional<std::string> parseVersion(const std::string& text);
+    /// Any thread: what a list's reply is to be stored as.
+    static ListReply prepareList(CustomCBDatas entries, std::string text);
+    void storeList(ListReply reply);
+    /// The version and the configuration, in one commit: the one is never stored without the other.
+    void storeConfig(const std::string& version, const AppConfigData& data, const std::string& text);
 
     static inline engine::Singleton<AppConfigAux> m_pInstance;
 
@@ -95,10 +101,9 @@ class AppConfigAux final : public engine::Actor {
     std::map<engine::HttpRequestId, CustomCBCallback> customCBCallbacks;
     std::int64_t lastRequestTime = 0;
     int requestCount = 0;
-
-    // Loaded when first asked for.
-    mutable std::recursive_mutex storeMutex;
-    mutable std::string localAppConfigVersion;
-    mutable AppConfigData localAppConfigData;
-    mutable CustomCBDatas localCustomCBDatas;
+    /// Read from the store when first asked for.
+    std::string localAppConfigVersion;
+    /// Lists stored since the start.
+    std::uint64_t listsStored = 0;
+    mutable AppConfigShared shared_;
 };

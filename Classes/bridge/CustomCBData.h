@@ -3,7 +3,8 @@
 #include <functional>
 #include <string>
 
-/// One entry of the cross-promotion list: another app that the host may advertise. Safe from any thread.
+/// One entry of the cross-promotion list: another app that the host may advertise. Safe from any thread: what it asks
+/// of the list's state, the configuration's shared part answers.
 struct CustomCBData {
     static constexpr int kNoId = -1;
 
@@ -23,12 +24,10 @@ struct CustomCBData {
 
     /// Whether it may be offered now: its picture is here, its app is not, and it has not been shown yet.
     bool isAvailable() const;
-    /// Empty while the picture is not on the device, in which case its download is started.
+    /// Empty while the picture is not on the device, in which case its download is asked for.
     std::string getLocalImagePath() const;
 
     static void setInstalledChecker(std::function<bool(const CustomCBData&)> checker);
-    void markShown() const;
-    static void forgetShown();
 };
 
 /// The answer when nothing can be offered.

@@ -2,6 +2,8 @@
 
 #include "base/Actor.h"
 #include "base/Background.h"
+#include "base/Log.h"
+#include "base/MainThread.h"
 #include "bridge/ZQSharers.h"
 #include "rendering/Image.h"
 #include "storage/Files.h"
@@ -54,21 +56,17 @@ bool isWholePicture(const std::string& name, const std::string& bytes) {
     return image && image->size == header->size;
 }
 
-/// By way of a temporary name, so that half a picture never counts as stored.
-bool store(const std::string& name, const std::string& bytes) {
-    const std::string directory = files().writablePath();
-    const std::string temporary = directory + kTemporaryName;
-    std::ofstream file(temporary, std::ios::binary);
+/// Writes the picture to a temporary file, so that half a picture never counts as stored.
+bool writeTemporary(const std::string& path, const std::string& bytes) {
+    std::ofstream file(path, std::ios::binary);
     file << bytes;
     file.close();
+    return static_cast<bool>(file);
+}
 
-    std::error_code failed;
-    if (file) {
-        std::filesystem::rename(temporary, directory + name, failed);
-    }
+void removeFile(const std::string& path) {
     std::error_code ignored;
-    std::filesystem::remove(temporary, ignored);
-    return file && !failed;
+    std::filesystem::remove(path, ignored);
 }
 
 } // namespace
@@ -78,22 +76,58 @@ std::string CustomCBImageDownload::getImageNameOfUrl(const std::string& url) {
     return isSafeName(name) ? name : std::string();
 }
 
+void CustomCBImageDownload::requestImage(const std::string& url) {
+    runOnMainThread([url] { getInstance()->downloadImage(url); });
+}
+
+std::vector<CustomCBImageDownload::Picture>
+CustomCBImageDownload::picturesOf(const std::vector<CustomCBData>& entries) {
+    std::vector<Picture> pictures;
+    std::set<std::string> names;
+    for (auto entry = entries.begin(); entry != entries.end() && pictures.size() < kMostPictures; ++entry) {
+        if (std::string name = getImageNameOfUrl(entry->imageURL);
+            !name.empty() && names.insert(name).second && !files().find(kBundledFolder + name)) {
+            pictures.push_back({std::move(name), entry->imageURL});
+        }
+    }
+    return pictures;
+}
+
+void CustomCBImageDownload::follow(const std::vector<Picture>& pictures) {
+    wanted.clear();
+    for (const Picture& picture : pictures) {
+        wanted.insert(picture.name);
+    }
+    const std::string directory = files().writablePath();
+    std::error_code failed;
+    std::vector<std::string> unwanted;
+    for (std::filesystem::directory_iterator each(directory, failed), end; !failed && each != end;
+         each.increment(failed)) {
+        const std::string name = each->path().filename().string();
+        if ((isSafeName(name) && !wanted.contains(name)) ||
+            (name.starts_with(kTemporaryName) && !temporaries.contains(name))) {
+            unwanted.push_back(name);
+        }
+    }
+    for (const std::string& name : unwanted) {
+        removeFile(directory + name);
+    }
+    std::erase_if(waiting, [this](const std::string& url) {
+        return !isWanted(url) && downloadingUrls.erase(url) > 0; // So that a later list may ask for it again.
+    });
+    for (const Picture& picture : pictures) {
+        downloadImage(picture.url);
+    }
+}
+
 void CustomCBImageDownload::downloadImage(const std::string& url) {
-    const std::scoped_lock lock(mutex);
-    if (!downloadingUrls.contains(url) && storedPictures() + waiting.size() + fetching < kMostPictures) {
+    std::error_code ignored;
+    if (isWanted(url) && !downloadingUrls.contains(url) &&
+        !std::filesystem::exists(files().writablePath() + getImageNameOfUrl(url), ignored)) {
         downloadingUrls.insert(url);
         waiting.push_back(url);
         startWaiting();
     }
-}
-
-void CustomCBImageDownload::deleteImages(const std::vector<std::string>& names) {
-    const std::scoped_lock lock(mutex);
-    for (const std::string& name : names) {
-        std::error_code ignored;
-        std::filesystem::remove(files().writablePath() + name, ignored);
-    }
-    stored.reset();
 }
 
 void CustomCBImageDownload::startWaiting() {
@@ -104,41 +138,37 @@ void CustomCBImageDownload::startWaiting() {
 }
 
 void CustomCBImageDownload::imageDownloadCallback(HttpResponse response) {
-    const std::scoped_lock lock(mutex);
     const std::string name = getImageNameOfUrl(response.url);
-    if (response.succeeded && response.status == 200 && downloadingUrls.contains(response.url) && !name.empty() &&
-        !response.body.empty() && response.body.size() <= kLargestPicture) {
+    if (!isWanted(response.url)) {
+        downloadingUrls.erase(response.url);
+    } else if (response.succeeded && response.status == 200 && downloadingUrls.contains(response.url) &&
+               !response.body.empty() && response.body.size() <= kLargestPicture) {
+        const std::string temporary = format("%s%zu", kTemporaryName, ++checks);
+        temporaries.insert(temporary);
         // Decoding a picture takes longer than a tick may.
-        runInBackground([this, url = response.url, name, body = std::move(response.body)] { keep(url, name, body); });
-    } else {
-        --fetching;
-        startWaiting();
-    }
-}
-
-void CustomCBImageDownload::keep(const std::string& url, const std::string& name, const std::string& body) {
-    std::error_code ignored;
-    const bool isNew = !std::filesystem::exists(files().writablePath() + name, ignored);
-    const bool kept = isWholePicture(name, body) && store(name, body);
-    const std::scoped_lock lock(mutex);
-    if (kept) {
-        downloadingUrls.erase(url);
-        if (isNew && stored) {
-            ++*stored;
-        }
+        runInBackground([this, url = response.url, name, temporary, body = std::move(response.body)] {
+            const bool passed = isWholePicture(name, body) && writeTemporary(files().writablePath() + temporary, body);
+            runOnMainThread([this, url, temporary, passed] { finishCheck(url, temporary, passed); });
+        });
+        return;
     }
     --fetching;
     startWaiting();
 }
 
-std::size_t CustomCBImageDownload::storedPictures() {
-    if (!stored) {
-        stored = 0;
-        std::error_code failed;
-        for (std::filesystem::directory_iterator each(files().writablePath(), failed), end; !failed && each != end;
-             each.increment(failed)) {
-            *stored += each->is_regular_file() && isSafeName(each->path().filename().string()) ? 1 : 0;
+void CustomCBImageDownload::finishCheck(const std::string& url, const std::string& temporary, bool passed) {
+    --fetching;
+    temporaries.erase(temporary);
+    const std::string directory = files().writablePath();
+    std::error_code failed;
+    if (!isWanted(url)) {
+        downloadingUrls.erase(url); // The list moved on while it was fetched.
+    } else if (passed) {
+        std::filesystem::rename(directory + temporary, directory + getImageNameOfUrl(url), failed);
+        if (!failed) {
+            downloadingUrls.erase(url);
         }
     }
-    return *stored;
+    removeFile(directory + temporary);
+    startWaiting();
 }

@@ -2,15 +2,19 @@
 
 #include "base/Ref.h"
 #include "base/Singleton.h"
+#include "bridge/CustomCBData.h"
 #include "network/Http.h"
 
 #include <deque>
-#include <optional>
 #include <set>
+#include <string>
 #include <vector>
 
-/// Fetches the cross-promotion pictures into the writable directory, a few at a time, and keeps only those that
-/// are whole pictures of a sane size, and no more of them than the folder should hold. Safe from any thread.
+/// Owns the cross-promotion pictures in the writable directory, and keeps them to what the current list names, at
+/// most `kMostPictures` of them: deletes the others, fetches the missing ones a few at a time, and stores only whole
+/// pictures of a sane size. A download that ends for a picture that the list no longer names is thrown away.
+///
+/// Main thread only, but for `requestImage`. A picture is checked in the background, which hands the result back.
 class CustomCBImageDownload final : public engine::Ref {
   public:
     /// Fetched at once.
@@ -19,6 +23,8 @@ class CustomCBImageDownload final : public engine::Ref {
     static constexpr std::size_t kMostPictures = 32;
     static constexpr std::size_t kLargestPicture = std::size_t{1} << 20U;
     static constexpr int kLargestSide = 2048;
+    /// Where the game's own pictures of entries are, among its assets.
+    static constexpr const char* kBundledFolder = "Configs/Images/";
 
     static CustomCBImageDownload* getInstance() { return m_pInstance.get(); }
 
@@ -26,31 +32,42 @@ class CustomCBImageDownload final : public engine::Ref {
     /// ours gives the empty text: it must end in .png, .jpg or .jpeg, and be none of the game's own files.
     static std::string getImageNameOfUrl(const std::string& url);
 
-    /// A picture that failed, or was refused, is not asked for again until the next launch. While the folder is
-    /// full, nothing is.
+    /// From any thread: the main thread downloads the picture in its next tick, if the list wants it.
+    static void requestImage(const std::string& url);
+
+    struct Picture {
+        std::string name;
+        std::string url;
+    };
+    /// Any thread: the pictures that a list has the folder hold. They are the first `kMostPictures` names that it
+    /// gives, but for those of the game's own, each with the first address that gives it.
+    static std::vector<Picture> picturesOf(const std::vector<CustomCBData>& entries);
+
+    /// Makes the folder follow a new list, or the stored one at a start: the pictures that it holds are kept or
+    /// fetched, and every other is deleted.
+    void follow(const std::vector<Picture>& pictures);
+    /// A picture that the list wants. One that failed, or was refused, is not asked for again until the next launch.
     void downloadImage(const std::string& url);
-    /// Deletes the pictures of these names, which the list no longer holds, and so makes room for others.
-    void deleteImages(const std::vector<std::string>& names);
     /// Pictures that are waiting, being fetched, or being checked.
-    std::size_t awaitedPictures() {
-        const std::scoped_lock lock(mutex);
-        return waiting.size() + fetching;
-    }
+    std::size_t awaitedPictures() const { return waiting.size() + fetching; }
 
   private:
     void startWaiting();
     void imageDownloadCallback(engine::HttpResponse response);
-    void keep(const std::string& url, const std::string& name, const std::string& body);
-    std::size_t storedPictures();
+    /// The check of a picture is over: `temporary` holds it when it passed.
+    void finishCheck(const std::string& url, const std::string& temporary, bool passed);
+    bool isWanted(const std::string& url) const { return wanted.contains(getImageNameOfUrl(url)); }
 
     static inline engine::Singleton<CustomCBImageDownload> m_pInstance;
 
-    std::mutex mutex;
+    /// The names of the pictures that the current list has the folder hold.
+    std::set<std::string> wanted;
     /// Asked for and not stored: waiting, in flight, or failed.
     std::set<std::string> downloadingUrls;
     std::deque<std::string> waiting;
-    /// From the request until the picture is checked and stored.
+    /// From the request until the picture is checked.
     std::size_t fetching = 0;
-    /// Counted when first needed, and again after a deletion.
-    std::optional<std::size_t> stored;
+    /// The temporary files of the checks under way; any other is left from a launch that was cut short.
+    std::set<std::string> temporaries;
+    std::size_t checks = 0;
 };

@@ -16,6 +16,8 @@
 #include <condition_variable>
 #include <fstream>
 #include <future>
+#include <numeric>
+#include <thread>
 
 using namespace engine;
 using testing::Contains;
@@ -129,6 +131,7 @@ class RemoteConfig : public GameTest {
                 released_.get_future().wait();
             }
             std::unique_lock lock(mutex_);
+            arrived_.insert(request.target);
             heldBack_.wait(lock, [&] { return !held_.contains(request.target); });
             requests_.push_back(request.target);
             if (const auto file = files_.find(request.target); file == files_.end()) {
@@ -172,6 +175,11 @@ class RemoteConfig : public GameTest {
             held_.erase(path);
         }
         heldBack_.notify_all();
+    }
+    /// Whether a request for `path` has come, whether or not it is held.
+    bool hasArrived(const std::string& path) {
+        const std::scoped_lock lock(mutex_);
+        return arrived_.contains(path);
     }
     std::vector<std::string> takeRequests() {
         const std::scoped_lock lock(mutex_);
@@ -227,6 +235,7 @@ class RemoteConfig : public GameTest {
     std::mutex mutex_;
     std::condition_variable heldBack_;
     std::set<std::string> held_;
+    std::set<std::string> arrived_;
     std::map<std::string, std::string> files_;
     std::vector<std::string> requests_;
 };
@@ -478,6 +487,151 @@ TEST_F(RemoteConfig, PicturesAreKeptOnlyAsFarAsTheFolderHoldsAndOnlyWhileListed)
     awaitReplies(2);
     awaitPictures();
     EXPECT_THAT(picturesIn(data.path()), UnorderedElementsAre("1.png", "new.png"));
+}
+
+TEST_F(RemoteConfig, APictureOfAListThatIsReplacedWhileItWaitsOrDownloadsIsNeitherFetchedNorKept) {
+    std::vector<std::string> oldEntries;
+    for (int id = 1; id <= 10; ++id) {
+        oldEntries.push_back(entry(id, format("old%d.png", id)));
+        serve(format("/old%d.png", id), png());
+        hold(format("/old%d.png", id));
+    }
+    std::vector<std::string> newEntries;
+    for (int id = 11; id <= 13; ++id) {
+        newEntries.push_back(entry(id, format("new%d.png", id)));
+        serve(format("/new%d.png", id), png());
+    }
+    serve(listPath("1.0.0"), "[" + join(oldEntries) + "]");
+    launch();
+    awaitReplies(2);
+    await([this] { return hasArrived("/old4.png"); }); // Four are downloading, and six wait their turn.
+    const std::string newList = "[" + join(newEntries) + "]";
+    AppConfigAux::CustomCBDatas replacing;
+    AppConfigAux::getInstance()->parseCustomCBConfig(newList, replacing);
+    AppConfigAux::getInstance()->setLocalCustomCBDatas(replacing, newList);
+    for (int id = 1; id <= 10; ++id) {
+        release(format("/old%d.png", id));
+    }
+    awaitPictures();
+    EXPECT_THAT(picturesIn(data.path()), UnorderedElementsAre("new11.png", "new12.png", "new13.png"));
+    EXPECT_EQ(std::ranges::count_if(takeRequests(), [](const auto& each) { return each.starts_with("/old"); }),
+              CustomCBImageDownload::kMostTransfers)
+        << "only those that were downloading when the list was replaced";
+}
+
+TEST_F(RemoteConfig, PicturesThatNoListNamesMakeRoomForOneThatItDoes) {
+    for (std::size_t each = 1; each <= CustomCBImageDownload::kMostPictures; ++each) {
+        std::ofstream(data / format("unlisted%zu.png", each)) << png();
+    }
+    std::ofstream(data / "screen.png") << "the child's";
+    serve(listPath("1.0.0"), "[" + entry(7, "listed.png") + "]");
+    serve("/listed.png", png());
+    launch();
+    awaitReplies(2);
+    awaitPictures();
+    EXPECT_THAT(picturesIn(data.path()), UnorderedElementsAre("listed.png", "screen.png"));
+    EXPECT_EQ(config().getCustomCBData().id, 7);
+}
+
+TEST_F(RemoteConfig, TheVersionIsNeverCommittedWithoutItsConfiguration) {
+    const std::string document = R"({"ads":{"stickee":true}})";
+    serve(kVersionPath, R"({"ver":"7"})");
+    serve(kConfigPath, document);
+    launch();
+    std::vector<std::pair<std::string, std::string>> afterEachCommit; // What a kill just then would leave.
+    settings().onCommit([&] {
+        const Settings disk(data.path());
+        afterEachCommit.emplace_back(disk.getString("kAppConfigVersionCache"), disk.getString("kAppConfigCache"));
+    });
+    awaitReplies(3);
+    awaitBackground();
+    settings().onCommit({});
+    for (const auto& [version, text] : afterEachCommit) {
+        EXPECT_TRUE(version != "7" || text == document) << "the version without its configuration";
+    }
+    EXPECT_THAT(afterEachCommit, Contains(std::pair<std::string, std::string>("7", document)));
+}
+
+TEST_F(RemoteConfig, AWithdrawnListStaysWithdrawnWhileTheHostReads) {
+    const std::string list = "[" + entry(1, "a.png") + "]";
+    serve(listPath("1.0.0"), list);
+    launch();
+    awaitReplies(2);
+    const auto entries = AppConfigAux::getInstance()->getLocalCustomCBDatas();
+    std::atomic<bool> reading = true;
+    std::thread host([&reading] {
+        while (reading) {
+            AppConfigAux::getInstance()->getLocalCustomCBDatas();
+        }
+    });
+    std::vector<int> broughtBack;
+    for (int round = 0; round < 200; ++round) {
+        AppConfigAux::getInstance()->setLocalCustomCBDatas({}, "{}");
+        if (!AppConfigAux::getInstance()->getLocalCustomCBDatas().empty()) {
+            broughtBack.push_back(round);
+        }
+        AppConfigAux::getInstance()->setLocalCustomCBDatas(entries, list);
+    }
+    reading = false;
+    host.join();
+    EXPECT_THAT(broughtBack, ElementsAre());
+}
+
+TEST_F(RemoteConfig, TheShuffleDrawsEachWeightFromThoseNotYetDrawn) {
+    launch();
+    constexpr int kEntries = 8;
+    std::vector<CustomCBData> list(kEntries);
+    for (int at = 0; at < kEntries; ++at) {
+        list[at].id = at;
+    }
+    for (int second = 0; second < 20; ++second) {
+        AppConfigAux::getInstance()->setLocalCustomCBDatas(list, "[]");
+        srand48(currentTime());
+        const auto draw = static_cast<std::size_t>(lrand48()); // The same for every entry, within a second.
+        std::vector<int> pool(kEntries);
+        std::iota(pool.begin(), pool.end(), 0);
+        std::vector<int> expected;
+        for (int at = 0; at < kEntries; ++at) {
+            const auto drawn = pool.begin() + static_cast<std::ptrdiff_t>(draw % pool.size());
+            expected.push_back(*drawn);
+            pool.erase(drawn);
+        }
+        std::vector<int> weights;
+        for (const CustomCBData& each : AppConfigAux::getInstance()->getLocalCustomCBDatas()) {
+            weights.push_back(each.weight);
+        }
+        EXPECT_EQ(weights, expected) << "at " << currentTime();
+        play(1);
+    }
+}
+
+TEST_F(RemoteConfig, AVersionLongerThanAnyTheServerMeansIsRefusedAndNotLoggedWhole) {
+    const std::string longest(64, '7');
+    std::string climbing;
+    for (int step = 0; step < 1'000'000; ++step) {
+        climbing += "../";
+    }
+    const std::string climbingDocument = R"({"ads":{"ccbVersion":")" + climbing + R"("}})";
+    const std::string longestDocument = R"({"ads":{"ccbVersion":")" + longest + R"("}})";
+    const std::vector<std::tuple<std::string, std::string, std::string, std::ptrdiff_t>> replies{
+        {std::string(3'000'000, '8'), longestDocument, "", 2},
+        {"9", climbingDocument, "", 3},
+        {longest, longestDocument, longest, 4},
+    };
+    for (const auto& [version, document, stored, replyCount] : replies) {
+        serve(kVersionPath, R"({"ver":")" + version + R"("})");
+        serve(kConfigPath, document);
+        serve(listPath(longest), "[]");
+        launch();
+        awaitReplies(replyCount);
+        awaitBackground();
+        EXPECT_EQ(settings().getString("kAppConfigVersionCache"), stored) << version.substr(0, 10);
+        EXPECT_EQ(AppConfigAux::getInstance()->getLocalAppConfigData().ccbVersion, stored.empty() ? "1.0.0" : longest);
+    }
+    EXPECT_THAT(takeRequests(), Contains(listPath(longest)).Times(1));
+    for (const auto& line : takeLog()) {
+        EXPECT_LT(line.size(), 300U) << line.substr(0, 40);
+    }
 }
 
 TEST_F(RemoteConfig, AShutdownWaitsForThePictureBeingChecked) {

@@ -1,4 +1,4 @@
-#include "bridge/AppConfigAux.h"
+#include "bridge/AppConfigFormats.h"
 
 #include <rapidjson/document.h>
 
@@ -46,19 +46,25 @@ CustomCBData readEntry(const Json& object) {
     return entry;
 }
 
-} // namespace
-
-bool AppConfigAux::isUsable(const std::string& text) { return !parse(text).IsNull(); }
-
-std::optional<std::string> AppConfigAux::parseVersion(const std::string& text) {
-    std::string version;
-    return read(parse(text), "ver", version) ? std::optional(version) : std::nullopt;
+bool isSaneVersion(const Json* value) {
+    return !value || !value->IsString() || value->GetStringLength() <= config_formats::kLongestVersion;
 }
 
-bool AppConfigAux::parseAppConfig(const std::string& text, AppConfigData& data) const {
+} // namespace
+
+bool config_formats::isUsable(const std::string& text) { return !parse(text).IsNull(); }
+
+std::optional<std::string> config_formats::parseVersion(const std::string& text) {
+    const auto document = parse(text);
+    std::string version;
+    return isSaneVersion(member(document, "ver")) && read(document, "ver", version) ? std::optional(version)
+                                                                                    : std::nullopt;
+}
+
+bool config_formats::parseAppConfig(const std::string& text, AppConfigData& data) {
     const auto document = parse(text);
     const Json* ads = member(document, "ads");
-    if (!ads || !ads->IsObject()) {
+    if (!ads || !ads->IsObject() || !isSaneVersion(member(*ads, "ccbVersion"))) {
         return false;
     }
     read(*ads, "stickee", data.stickee);
@@ -76,12 +82,12 @@ bool AppConfigAux::parseAppConfig(const std::string& text, AppConfigData& data) 
     return true;
 }
 
-bool AppConfigAux::parseCustomCBConfig(const std::string& text, CustomCBDatas& entries) const {
+bool config_formats::parseCustomCBConfig(const std::string& text, std::vector<CustomCBData>& entries) {
     const auto document = parse(text);
     if (!document.IsArray()) {
         return false;
     }
-    CustomCBDatas found;
+    std::vector<CustomCBData> found;
     for (const Json& element : document.GetArray()) {
         if (element.IsObject()) {
             found.push_back(readEntry(element));
