@@ -42,6 +42,17 @@ bool TreatmentRoom::isTouchOn(const Touch& touch, const Node* node) {
     return node->boundingBox().contains(PXUtilities::getPointInParentNode(touch, node->parent()));
 }
 
+bool TreatmentRoom::isTaken(const Node* tool, const Rect& workingPart, const Node* target, const Rect& tried,
+                            const std::optional<Rect>& area) {
+    const Rect drawn = target->boundingBox();
+    const Rect aimedAt = area.value_or(drawn);
+    const Size size = tool->size();
+    const Rect painted{size.at(workingPart.x, workingPart.y),
+                       {size.width * workingPart.width, size.height * workingPart.height}};
+    const Rect working = (target->parent()->toWorldTransform().inverse() * tool->toWorldTransform()).apply(painted);
+    return tried.intersects(aimedAt) || working.intersects(aimedAt) || working.intersects(drawn);
+}
+
 void TreatmentRoom::toolsAddLockItem(VXTouchableSprite* tool, const Lock& lock, Vec2 position) {
     if (!settings().getBool(lock.key)) {
         addSprite(tool, "suo.png", position, {.z = 2})->setTag(lock.tag);

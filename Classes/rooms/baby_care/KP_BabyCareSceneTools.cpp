@@ -60,9 +60,8 @@ void KP_BabyCareScene::didEndMovingSprite(VXTouchableSprite* tool) {
 }
 
 void KP_BabyCareScene::moveEyeDrop(VXTouchableSprite* dropper) {
-    const Vec2 tip = carry(dropper->position(), toolLayer, body);
     for (const Sprite* eye : body->eyes()) {
-        if (gunkOn(eye)->getShow() && eye->boundingBox().contains(tip)) {
+        if (gunkOn(eye)->getShow() && isTaken(dropper, kTools[kEyeDrops].workingPart, eye, anchorOver(dropper, eye))) {
             stopLookAnimation();
             gunkOn(eye)->setShow(false);
             beginWork(dropper);
@@ -75,8 +74,11 @@ void KP_BabyCareScene::moveEyeDrop(VXTouchableSprite* dropper) {
 }
 
 void KP_BabyCareScene::moveThermometerSp(VXTouchableSprite* thermometer) {
+    if (!foreheadMarker) {
+        return;
+    }
     const Rect beam = beamOf(carry(thermometer->position(), toolLayer, body), thermometer->size());
-    if (!foreheadMarker || !foreheadMarker->boundingBox().intersects(beam)) {
+    if (!isTaken(thermometer, kTools[kThermometer].workingPart, foreheadMarker, beam)) {
         return;
     }
     beginWork(thermometer);
@@ -86,7 +88,8 @@ void KP_BabyCareScene::moveThermometerSp(VXTouchableSprite* thermometer) {
 }
 
 void KP_BabyCareScene::movePlasterSp(VXTouchableSprite* patch) {
-    if (!foreheadMarker || !foreheadMarker->boundingBox().contains(carry(patch->position(), toolLayer, body))) {
+    if (!foreheadMarker ||
+        !isTaken(patch, kTools[kFeverPatch].workingPart, foreheadMarker, anchorOver(patch, foreheadMarker))) {
         return;
     }
     beginWork(patch);

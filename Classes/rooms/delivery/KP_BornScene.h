@@ -100,8 +100,9 @@ class KP_BornScene final : public WardRoom {
     std::string hintPictureFor(const engine::Node* held) const override;
     void putAwayHintAndPrompt(int step);
     engine::Vec2 positionIn(const engine::Node* space, Tool step) const;
-    /// Where the tool's tip is, in that space.
-    engine::Vec2 tipIn(const engine::Node* space, Tool step) const;
+    /// Whether the tool is on its target, tried by that band or, without one, by its anchor. No target takes nothing.
+    bool isOn(const engine::Node* target, Tool step, const engine::Rect& tried) const;
+    bool isOn(const engine::Node* target, Tool step) const;
     /// The move of a tool to `offset` from the position of its target.
     engine::Action* moveBeside(const engine::Node* target, Tool step, engine::Vec2 offset) const;
     static engine::Action* turning(engine::Action* move, float degrees);

@@ -10,10 +10,6 @@ using namespace delivery;
 
 namespace {
 
-/// A prompt that is not up cannot be hit.
-bool hits(const Node* target, Vec2 point) { return target && target->boundingBox().contains(point); }
-bool hits(const Node* target, const Rect& reach) { return target && target->boundingBox().intersects(reach); }
-
 Rect around(Vec2 centre, Size size) { return {centre - size.centre(), size}; }
 
 } // namespace
@@ -81,8 +77,6 @@ Vec2 KP_BornScene::positionIn(const Node* space, Tool step) const {
     return carry(tool(step)->position(), toolLayer, space);
 }
 
-Vec2 KP_BornScene::tipIn(const Node* space, Tool step) const { return pointOf(tool(step), kTools.at(step).tip, space); }
-
 Action* KP_BornScene::moveBeside(const Node* target, Tool step, Vec2 offset) const {
     return moveTo(kToolSeconds, carry(target->position() + offset, target->parent(), tool(step)->parent()));
 }
@@ -102,12 +96,20 @@ void KP_BornScene::snap(Tool step, Action* motion) {
     });
 }
 
+bool KP_BornScene::isOn(const Node* target, Tool step, const Rect& tried) const {
+    return target && isTaken(tool(step), kTools.at(step).workingPart, target, tried);
+}
+
+bool KP_BornScene::isOn(const Node* target, Tool step) const {
+    return target && isOn(target, step, anchorOver(tool(step), target));
+}
+
 // The mother's tools
 
 void KP_BornScene::moveTonometerSp() {
     const Node* ring = shown(Prompt::Meter);
     const Size size = tool(kMeter)->size();
-    if (hits(ring, Rect{positionIn(bodyContainer, kMeter), size})) {
+    if (ring && isOn(ring, kMeter, Rect{positionIn(ring->parent(), kMeter), size})) {
         snap(kMeter, moveBeside(ring, kMeter, {-0.45F * ring->width(), -0.45F * size.height}));
     }
 }
@@ -120,7 +122,7 @@ void KP_BornScene::moveCardiogramSp() {
     const Size size = tool(kEcg)->size();
     const Rect band{positionIn(bodyContainer, kEcg) - size.at(0.29605F, 0.069692F),
                     {96 * size.width, 0.069692F * size.height}};
-    if (hits(ring, band)) {
+    if (isOn(ring, kEcg, band)) {
         snap(kEcg, moveBeside(ring, kEcg, ring->size().at(-0.5F, 0)));
     }
 }
@@ -130,17 +132,16 @@ void KP_BornScene::moveThermometerSp() {
     const Size size = tool(kThermometer)->size();
     const Rect band{positionIn(mother, kThermometer) - size.at(0, 0.064655F),
                     {97 * size.width, 0.185345F * size.height}};
-    if (hits(ring, band)) {
+    if (isOn(ring, kThermometer, band)) {
         snap(kThermometer, turning(moveBeside(ring, kThermometer, ring->size().at(0, -0.4F)), 0));
     }
 }
 
-// The drip and the mask go only as far as their tubes let them. They, the forceps and the scissors are tried by the
-// point that they put on their target.
+// The drip and the mask go only as far as their tubes let them.
 
 void KP_BornScene::moveTransfusionSp() {
     tool(kDrip)->setY(std::min(tool(kDrip)->y(), 0.75F * kSizeDevice.height));
-    if (hits(shown(Prompt::Drip), tipIn(mother, kDrip))) {
+    if (isOn(shown(Prompt::Drip), kDrip)) {
         snap(kDrip, turning(moveTo(kToolSeconds, toolLayer->toLocal(armPoint)), 25));
     }
 }
@@ -148,18 +149,18 @@ void KP_BornScene::moveTransfusionSp() {
 void KP_BornScene::moveOxygenMaskSp() {
     tool(kMask)->setX(std::max(tool(kMask)->x(), 0.46F * kSizeDevice.width));
     Node* mouth = mother->mouth();
-    if (hits(mouth, tipIn(mother, kMask))) {
+    if (isOn(mouth, kMask)) {
         const Vec2 onMouth = patientIndex == 1 ? mouth->size().at(0.43F, 0.5F) : mouth->size().at(0.35F, 0.6F);
         snap(kMask, moveBeside(mouth, kMask, onMouth + Vec2{0, 10}));
     }
 }
 
-// The baby's tools
+// The baby's tools. Their targets are not there until the baby is, nor the gauze's until the cord is cut.
 
 void KP_BornScene::moveForcepSp(Tool step) {
     const bool first = step == kForceps;
     const Node* arrow = shown(first ? Prompt::Forceps : Prompt::SecondForceps);
-    if (hits(arrow, tipIn(babyContainer, step))) {
+    if (isOn(arrow, step)) {
         const Vec2 offset = first ? arrow->size().at(0.6F, -0.2F) : arrow->size().at(-0.5F, 0);
         snap(step, turning(moveBeside(arrow, step, offset), first ? 135 : -90));
     }
@@ -167,7 +168,7 @@ void KP_BornScene::moveForcepSp(Tool step) {
 
 void KP_BornScene::moveScissorSp() {
     const Node* arrow = shown(Prompt::Scissors);
-    if (hits(arrow, tipIn(babyContainer, kScissors))) {
+    if (isOn(arrow, kScissors)) {
         snap(kScissors, turning(moveBeside(arrow, kScissors, arrow->size().at(0.6F, 0)), 87.5F));
     }
 }
@@ -175,14 +176,14 @@ void KP_BornScene::moveScissorSp() {
 void KP_BornScene::moveEtamineSp() {
     const Node* arrow = shown(Prompt::Gauze);
     const Size size = tool(kGauze)->size();
-    if (hits(arrow, around(positionIn(stump, kGauze), size))) {
+    if (arrow && isOn(arrow, kGauze, around(positionIn(arrow->parent(), kGauze), size))) {
         snap(kGauze, moveBeside(arrow, kGauze, size.at(-0.3F, -0.3F)));
     }
 }
 
 void KP_BornScene::moveBathTowelSp() {
     const Node* arrow = shown(Prompt::Towel);
-    if (hits(arrow, around(positionIn(baby, kTowel), tool(kTowel)->size()))) {
+    if (arrow && isOn(arrow, kTowel, around(positionIn(arrow->parent(), kTowel), tool(kTowel)->size()))) {
         const Vec2 offset = arrow->size().at(PXUtilities::isIpadShow() ? 1.65F : 0.83F, 1.5F);
         snap(kTowel, together(moveBeside(arrow, kTowel, offset), fadeOut(kToolSeconds)));
     }
