@@ -119,6 +119,11 @@ class TreatmentRoom : public PXIAPScene,
     static engine::Rect anchorOver(const engine::Node* tool, const engine::Node* target) {
         return {carry(tool->position(), tool->parent(), target->parent()), engine::Size{}};
     }
+    /// Whether the tool lies wholly outside the window, where no finger can reach it.
+    static bool isOffTheWindow(const engine::Node* tool);
+    /// For a room's `didStartMovingSprite`: drops a drag that no finger can have begun, on a tool that is off the
+    /// window, and answers whether it did. The tool can be taken again once it is back.
+    static bool refusesDrag(VXTouchableSprite* tool);
 
     // Locks
 

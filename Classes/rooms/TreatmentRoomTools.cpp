@@ -53,6 +53,17 @@ bool TreatmentRoom::isTaken(const Node* tool, const Rect& workingPart, const Nod
     return tried.intersects(aimedAt) || working.intersects(aimedAt) || working.intersects(drawn);
 }
 
+bool TreatmentRoom::isOffTheWindow(const Node* tool) { return !tool->worldBox().intersects({Vec2{}, windowSize()}); }
+
+bool TreatmentRoom::refusesDrag(VXTouchableSprite* tool) {
+    if (!isOffTheWindow(tool)) {
+        return false;
+    }
+    tool->setTouchEnabled(false); // Ends the drag, with no callback.
+    tool->setTouchEnabled(true);
+    return true;
+}
+
 void TreatmentRoom::toolsAddLockItem(VXTouchableSprite* tool, const Lock& lock, Vec2 position) {
     if (!settings().getBool(lock.key)) {
         addSprite(tool, "suo.png", position, {.z = 2})->setTag(lock.tag);
@@ -65,8 +76,9 @@ bool TreatmentRoom::isLocked(const Node* tool) const {
 }
 
 bool TreatmentRoom::offerTouchedLock(const Touch& touch) {
-    const auto touched = std::find_if(lockedTools.rbegin(), lockedTools.rend(),
-                                      [&](const LockedTool& locked) { return isTouchOn(touch, locked.tool); });
+    const auto touched = std::find_if(lockedTools.rbegin(), lockedTools.rend(), [&](const LockedTool& locked) {
+        return !isOffTheWindow(locked.tool) && isTouchOn(touch, locked.tool);
+    });
     if (touched == lockedTools.rend()) {
         return false;
     }

@@ -294,6 +294,18 @@ TEST_P(DeliveryRulesTest, NothingInTheRoomAnswersWhileTheClockTurns) {
     EXPECT_FALSE(sees("unlock1.png") || find<KP_Congratulations>() || sees("ts_tsb_3.png") || sees(kRing));
 }
 
+TEST_P(DeliveryRulesTest, ToolsThatWaitOffTheWindowTakeNoTouch) {
+    admitWithAllToolsBought();
+    EXPECT_EQ(dragEveryToolOffTheWindow(), kStepCount - kFirstBabyStep) << "the baby's, before the baby is born";
+    EXPECT_FALSE(sees(kArrow) || sees("ts_qidaiqianzi.png"));
+    EXPECT_TRUE(findAll("uk_maojin.png").empty()) << "nor does the padlock on the towel";
+
+    awaitBaby(kSkip);
+    EXPECT_EQ(dragEveryToolOffTheWindow(), kFirstBabyStep) << "the mother's, once the baby is there";
+    EXPECT_TRUE(canBeTaken(kForceps));
+    apply(kForceps);
+}
+
 TEST_P(DeliveryRulesTest, ASecondFingerOnTheNotebookStrandsNoTool) {
     admit();
     const Node* meter = pickUp("xueyayi.png");

@@ -224,6 +224,26 @@ void RoomTest::buy(const std::string& tool) {
     play(kDialogSeconds);
 }
 
+int RoomTest::dragEveryToolOffTheWindow() {
+    constexpr int kHostFinger = 1;
+    int dragged = 0;
+    for (const VXTouchableSprite* tool : findAll<VXTouchableSprite>()) {
+        if (tool->worldBox().intersects({Vec2{}, windowSize()})) {
+            continue;
+        }
+        ++dragged;
+        const Vec2 before = tool->position();
+        driver().runtime().touchDown(kHostFinger, tool->worldBox().centre());
+        step();
+        driver().runtime().touchMove(kHostFinger, windowSize().centre());
+        step();
+        driver().runtime().touchUp(kHostFinger, windowSize().centre());
+        step();
+        EXPECT_EQ(tool->position(), before) << tool->picture();
+    }
+    return dragged;
+}
+
 void RoomTest::openNotebook() {
     tap("jishib.png");
     play(0.3F);

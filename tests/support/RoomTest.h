@@ -58,6 +58,10 @@ class RoomTest : public ShapedGameTest {
     /// Taps the padlock, given as its own picture or its tool's, and then the button that buys it.
     void buy(const std::string& tool);
 
+    /// Drags each tool that lies wholly off the window by its middle, as only a host can, and answers how many there
+    /// were. None of them may follow.
+    int dragEveryToolOffTheWindow();
+
     void openNotebook();
     void closeNotebook();
 

@@ -23,6 +23,9 @@ Rect beamOf(Vec2 point, Size size) {
 } // namespace
 
 void KP_BabyCareScene::didStartMovingSprite(VXTouchableSprite* tool) {
+    if (refusesDrag(tool)) {
+        return;
+    }
     tool->stopAllActions(); // It may have been caught on its way home.
     replaceIconPicture(tool);
     if (tool != tools[kEyeDrops]) {

@@ -48,6 +48,9 @@ void KP_CheckUpScene::checkToolsMoveScope(VXTouchableSprite* tool) const {
 }
 
 void KP_CheckUpScene::didStartMovingSprite(VXTouchableSprite* tool) {
+    if (refusesDrag(tool)) {
+        return;
+    }
     checkToolsMoveScope(tool);
     toolInHand = tool;
     if (!isBusy()) {

@@ -186,13 +186,16 @@ void KP_BornScene::moveTool() {
 void KP_BornScene::afterMoveInTool() {
     phase = Phase::Baby;
     freezeTemperature();
+    restoreTools();
 }
 
 // Which tools can be taken
 
 bool KP_BornScene::canBeTaken(int step) const {
-    const bool isItsTurn =
-        step < kFirstBabyStep ? phase == Phase::Mother : step == kFirstBabyStep || isTicked(step - 1);
+    // The baby's tools wait off the window until the baby is there, and then each for the one before it.
+    const bool isItsTurn = step < kFirstBabyStep
+                               ? phase == Phase::Mother
+                               : phase == Phase::Baby && (step == kFirstBabyStep || isTicked(step - 1));
     return isItsTurn && !notebookOpen && !isLocked(tool(step)) && !placedTools.test(step);
 }
 

@@ -17,6 +17,9 @@ Rect around(Vec2 centre, Size size) { return {centre - size.centre(), size}; }
 std::string KP_BornScene::hintPictureFor(const Node* held) const { return kTools.at(stepOf(held)).hint; }
 
 void KP_BornScene::didStartMovingSprite(VXTouchableSprite* sprite) {
+    if (refusesDrag(sprite)) {
+        return;
+    }
     const int step = stepOf(sprite);
     sprite->stopAllActions();
     sprite->setScale(1);
