@@ -9,6 +9,8 @@
 #include "kit_scene/PXIAPScene.h"
 #include "rooms/Notebook.h"
 
+#include <optional>
+
 /// The frame of all three rooms: layers, coin bar, notebook, locks, hints, the gift, and the way out through Next or
 /// Skip. A room furnishes it with a patient and tools. Step i of the notebook is done with tool i.
 ///
@@ -106,6 +108,22 @@ class TreatmentRoom : public PXIAPScene,
         return carry(node->size().at(fraction.x, fraction.y), node, to);
     }
     static bool isTouchOn(const engine::Touch& touch, const engine::Node* node);
+
+    /// Whether a tool in hand is on its target, as the space where the target is drawn sees them both. It is when
+    /// `tried`, the point or the band by which the tool is tried, meets `area`; or when its working part meets `area`
+    /// or what is drawn of the target. The working part is the painted part of the tool's head or tip, in fractions of
+    /// its picture; `area` is what is drawn of the target unless it is given.
+    static bool isTaken(const engine::Node* tool, const engine::Rect& workingPart, const engine::Node* target,
+                        const engine::Rect& tried, const std::optional<engine::Rect>& area = std::nullopt);
+    /// The tool's anchor, where its target is drawn: the point by which most tools are tried.
+    static engine::Rect anchorOver(const engine::Node* tool, const engine::Node* target) {
+        return {carry(tool->position(), tool->parent(), target->parent()), engine::Size{}};
+    }
+    /// Whether the tool lies wholly outside the window, where no finger can reach it.
+    static bool isOffTheWindow(const engine::Node* tool);
+    /// For a room's `didStartMovingSprite`: drops a drag that no finger can have begun, on a tool that is off the
+    /// window, and answers whether it did. The tool can be taken again once it is back.
+    static bool refusesDrag(VXTouchableSprite* tool);
 
     // Locks
 

@@ -42,6 +42,28 @@ bool TreatmentRoom::isTouchOn(const Touch& touch, const Node* node) {
     return node->boundingBox().contains(PXUtilities::getPointInParentNode(touch, node->parent()));
 }
 
+bool TreatmentRoom::isTaken(const Node* tool, const Rect& workingPart, const Node* target, const Rect& tried,
+                            const std::optional<Rect>& area) {
+    const Rect drawn = target->boundingBox();
+    const Rect aimedAt = area.value_or(drawn);
+    const Size size = tool->size();
+    const Rect painted{size.at(workingPart.x, workingPart.y),
+                       {size.width * workingPart.width, size.height * workingPart.height}};
+    const Rect working = (target->parent()->toWorldTransform().inverse() * tool->toWorldTransform()).apply(painted);
+    return tried.intersects(aimedAt) || working.intersects(aimedAt) || working.intersects(drawn);
+}
+
+bool TreatmentRoom::isOffTheWindow(const Node* tool) { return !tool->worldBox().intersects({Vec2{}, windowSize()}); }
+
+bool TreatmentRoom::refusesDrag(VXTouchableSprite* tool) {
+    if (!isOffTheWindow(tool)) {
+        return false;
+    }
+    tool->setTouchEnabled(false); // Ends the drag, with no callback.
+    tool->setTouchEnabled(true);
+    return true;
+}
+
 void TreatmentRoom::toolsAddLockItem(VXTouchableSprite* tool, const Lock& lock, Vec2 position) {
     if (!settings().getBool(lock.key)) {
         addSprite(tool, "suo.png", position, {.z = 2})->setTag(lock.tag);
@@ -54,8 +76,9 @@ bool TreatmentRoom::isLocked(const Node* tool) const {
 }
 
 bool TreatmentRoom::offerTouchedLock(const Touch& touch) {
-    const auto touched = std::find_if(lockedTools.rbegin(), lockedTools.rend(),
-                                      [&](const LockedTool& locked) { return isTouchOn(touch, locked.tool); });
+    const auto touched = std::find_if(lockedTools.rbegin(), lockedTools.rend(), [&](const LockedTool& locked) {
+        return !isOffTheWindow(locked.tool) && isTouchOn(touch, locked.tool);
+    });
     if (touched == lockedTools.rend()) {
         return false;
     }

@@ -11,6 +11,10 @@ class WardRoom : public TreatmentRoom {
     static constexpr auto kRing = "ys_ui_fg.png";
     static constexpr int kPromptZ = 30;
 
+    /// A blinking mark on a patient, turned by so many degrees.
+    static engine::Sprite* addPrompt(engine::Node* parent, const char* picture, engine::Vec2 position, float degrees,
+                                     engine::Vec2 anchor = engine::anchor::kCentre, int z = kPromptZ);
+
     void closeCongratulationsAlert() override;
 
   protected:
@@ -28,9 +32,6 @@ class WardRoom : public TreatmentRoom {
     explicit WardRoom(const Ward& ward);
 
     engine::Sprite* addTray();
-    /// A blinking mark on a patient, turned by so many degrees.
-    static engine::Sprite* addPrompt(engine::Node* parent, const char* picture, engine::Vec2 position, float degrees,
-                                     engine::Vec2 anchor = engine::anchor::kCentre, int z = kPromptZ);
 
     /// Lets the tool be taken only by its top right part, which begins at these fractions of its size.
     static void setGrip(VXTouchableSprite* tool, float across, float up);

@@ -36,6 +36,16 @@ Vec2 Monkey::on(const std::function<bool(const Node&)>& suits) {
     return box.origin() + Vec2{within(box.width), within(box.height)};
 }
 
+Vec2 Monkey::onAnyPartOfATool() {
+    auto nodes = driver_.visibleNodes();
+    std::erase_if(nodes, [](const Node* node) { return !isTool(*node) || node->worldBox().isEmpty(); });
+    if (nodes.empty()) {
+        return anywhere();
+    }
+    const Rect box = nodes[dice_() % nodes.size()]->worldBox();
+    return box.origin() + Vec2{within(box.width), within(box.height)};
+}
+
 void Monkey::tap(Vec2 point, int finger) {
     driver_.runtime().touchDown(finger, point);
     driver_.runtime().touchUp(finger, point);
@@ -62,7 +72,11 @@ void Monkey::begin(int id, Finger& finger) {
         return;
     }
     const bool holds = oneIn(5);
-    finger = {.isDown = true, .at = holds ? on(isButton) : on(oneIn(4) ? isSmallPicture : isTool)};
+    const Vec2 start = holds      ? on(isButton)
+                       : oneIn(4) ? on(isSmallPicture)
+                       : oneIn(3) ? onAnyPartOfATool()
+                                  : on(isTool);
+    finger = {.isDown = true, .at = start};
     finger.goal = holds ? finger.at : oneIn(3) ? anywhere() * 1.5F - windowSize().at(0.25F, 0.25F) : on(isSmallPicture);
     finger.ticksLeft = 1 + static_cast<int>(within(holds ? 90 : 25));
     driver_.runtime().touchDown(id, finger.at);

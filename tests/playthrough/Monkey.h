@@ -31,6 +31,9 @@ class Monkey {
     engine::Vec2 anywhere();
     /// A point on a visible node that `suits`, or anywhere when there is none.
     engine::Vec2 on(const std::function<bool(const engine::Node&)>& suits);
+    /// A point on a tool that may be taken, even on a part of it outside the window, where no finger can be but a host
+    /// may say one is. Anywhere when there is none.
+    engine::Vec2 onAnyPartOfATool();
     void tap(engine::Vec2 point, int finger);
     /// Half a window up or down from near an edge, as a finger scrolls a list.
     void swipe();

@@ -23,46 +23,34 @@ class BabyCare : public WardTest {
 
     std::string part(const char* name) const { return format("baobao%d_%s.png", patient, name); }
 
-    /// Carries what is in hand to the middle of the target, as a child drags; or, once `flickedTo` is set, puts it on
-    /// that point of the target in one stroke.
-    void bring(const Node* held, const Node* target) {
-        if (flickedTo) {
-            jump(held, spotOn(target, *flickedTo));
-        } else {
-            putOn(held, target->worldBox().centre());
-        }
-    }
-
     /// Each of these ends as the tool begins its work.
     void dripInto(int eye) {
         const Node* dropper = pickUp(kDropper);
-        bring(dropper, findAll("yangong.png").at(eye));
+        bringTo(dropper, findAll("yangong.png").at(eye));
         letGo();
     }
     void wipe(const char* snot) {
         pickUp(kTissueBox);
-        bring(the(kTissue), the(snot));
+        bringTo(the(kTissue), the(snot));
         letGo();
     }
     void rubEveryMarker() {
         pickUp(kPowderBox);
         for (int strokes = 0; strokes < 2 && sees(kRing); ++strokes) {
-            bring(the(kPuff), the(kRing));
+            bringTo(the(kPuff), the(kRing));
         }
     }
     /// A child aims with the thermometer that she sees, not with the far end of its beam.
     void measure() {
         const Node* thermometer = pickUp(kThermometer);
-        bring(thermometer, the(kRing));
+        bringTo(thermometer, the(kRing));
         letGo();
     }
     void cool() {
         const Node* patch = pickUp(kPatch);
-        bring(patch, the(kRing));
+        bringTo(patch, the(kRing));
         letGo();
     }
-
-    std::optional<Vec2> flickedTo;
 
     float reading() { return std::stof(waitFor<TemperaturePanel>(1)->reading()); }
 };
@@ -79,7 +67,10 @@ TEST_P(BabyCare, EveryBabyIsCuredByTouchesAndPaysTwentyCoins) {
             EXPECT_EQ(ticks(), 0);
             dripInto(eye);
             play(1);
-            EXPECT_TRUE(findAll("yangong.png")[eye]->worldBox().contains(the("yanyaoshui2.png")->worldBox().centre()));
+            const Rect gunk = findAll("yangong.png")[eye]->worldBox();
+            EXPECT_TRUE(std::ranges::any_of(findAll("yanyaoshui2.png"), [&](const Node* drop) {
+                return gunk.contains(drop->worldBox().centre());
+            }));
             shoot("02-drops");
             play(1.3F);
             EXPECT_TRUE(sees(part("youyan1")));
@@ -193,9 +184,7 @@ TEST_P(BabyCare, TheNotebookAndTheHubInTheMiddleOfEveryEffectLeaveTheVisitFinish
 }
 
 TEST_P(BabyCare, EachToolIsTakenOnAnyPartOfItsTarget) {
-    for (const Vec2 spot : kAllOverTarget) {
-        SCOPED_TRACE(testing::Message() << spot.x << ", " << spot.y << " off the middle");
-        flickedTo = spot;
+    forEachPlacing([this] {
         admit(1, 100);
         if (sees("suo.png")) {
             buy(kPatch);
@@ -212,13 +201,25 @@ TEST_P(BabyCare, EachToolIsTakenOnAnyPartOfItsTarget) {
             treat();
             EXPECT_EQ(ticks(), before + 1) << tool;
         }
-    }
+    });
 }
 
 ON_EVERY_SCREEN(BabyCare);
 
 /// What does not depend on the screen's shape.
 class BabyCareDetail : public BabyCare {};
+
+TEST_P(BabyCareDetail, ATissueWipesADripOnThePartThatItsSniffleStretches) {
+    admit();
+    const RefPtr snot = the("biti1.png");
+    playUntil([&] { return snot->scaleY() > 1.09F; }, 10);
+    pickUp(kTissueBox);
+    // The finger that holds the sheet by its top, low on the drip, where only the stretch has taken it.
+    jumpByAnchor(the(kTissue), spotOn(snot, {0, -0.47F}));
+    letGo();
+    play(1);
+    EXPECT_EQ(snot->opacity(), 0);
+}
 
 TEST_P(BabyCareDetail, APuffPutBackAtOnceStillEarnsItsTickAndCuredRashesGetNoMarker) {
     admit();

@@ -49,18 +49,17 @@ class CheckUp : public RoomTest {
         waitFor<KP_CheckUpScene>();
     }
 
-    /// Carries the tool to its marker as a child drags; or, once `flickedTo` is set, puts it on that point of the
-    /// marker in one stroke. Either way it lets go there.
+    /// Carries the tool to its marker as a child drags, or puts it there as `placing` says, and lets go there.
     void apply(const char* tool) {
-        if (!flickedTo) {
+        if (!placing) {
             return use(tool, kMarker);
         }
         const Vec2 home = the(tool)->position();
         const Node* held = pickUp(tool);
-        flick(held, spotOn(the(kMarker), *flickedTo));
+        bringTo(held, the(kMarker));
+        letGo();
         play(0.35F); // One that is not taken is home by then.
-        EXPECT_NE(held->position(), home)
-            << tool << " put " << flickedTo->x << ", " << flickedTo->y << " off the middle";
+        EXPECT_NE(held->position(), home) << tool;
     }
 
     void listenToHeart() {
@@ -117,8 +116,6 @@ class CheckUp : public RoomTest {
         spreadGel();
         scanBaby();
     }
-
-    std::optional<Vec2> flickedTo;
 };
 
 /// For what does not depend on the screen's shape.
@@ -170,8 +167,7 @@ TEST_P(CheckUp, FromLaunchEachPatientIsExaminedAndPaysTenCoins) {
 }
 
 TEST_P(CheckUp, EachToolIsTakenOnAnyPartOfItsMarker) {
-    for (const Vec2 spot : kAllOverTarget) {
-        flickedTo = spot;
+    forEachPlacing([this] {
         enterRoom(1, 20);
         useTheFreeTools();
         if (sees(kPadlock)) {
@@ -180,7 +176,7 @@ TEST_P(CheckUp, EachToolIsTakenOnAnyPartOfItsMarker) {
         apply(kMonitor);
         play(4);
         EXPECT_EQ(ticks(), 5);
-    }
+    });
 }
 
 TEST_P(CheckUpRules, SkipPaysOnlyTheToolsThatWereUsed) {

@@ -36,20 +36,15 @@ class DeliveryTest : public WardTest {
         return the(step == kMask ? hers("nv%d_zui2.png") : step < kFirstBabyStep ? kRing : kArrow);
     }
 
-    /// Carries the tool's working end to the middle of its target, and lets go there; or, once `flickedTo` is set,
-    /// puts it on that point of the target in one stroke.
+    /// Carries the tool's working end to the middle of its target, or puts it there as `placing` says, and lets go.
     Node* bring(Tool step) {
         Node* held = pickUp(kTools.at(step).picture);
         play(0.35F);
         EXPECT_TRUE(sees(kTools.at(step).hint));
         shoot(format("%d-held", step));
         const Node* target = targetOf(step);
-        if (flickedTo) {
-            flick(held, spotOn(target, *flickedTo));
-        } else {
-            putOn(held, target->worldBox().centre());
-            letGo();
-        }
+        bringTo(held, target);
+        letGo();
         return held;
     }
 
@@ -96,8 +91,6 @@ class DeliveryTest : public WardTest {
         play(kSettleSeconds);
         return followed;
     }
-
-    std::optional<Vec2> flickedTo;
 };
 
 TEST_P(DeliveryTest, EveryPatientIsSeenThroughToTwentyCoins) {
@@ -184,9 +177,7 @@ TEST_P(DeliveryTest, TheNotebookOrTheHubInTheMiddleOfAnEffectLosesNothing) {
 }
 
 TEST_P(DeliveryTest, EachToolIsTakenOnAnyPartOfItsTarget) {
-    for (const Vec2 spot : kAllOverTarget) {
-        SCOPED_TRACE(testing::Message() << spot.x << ", " << spot.y << " off the middle");
-        flickedTo = spot;
+    forEachPlacing([this] {
         admitWithAllToolsBought();
         for (int step = 0; step < kStepCount; ++step) {
             if (step == kFirstBabyStep) {
@@ -194,7 +185,7 @@ TEST_P(DeliveryTest, EachToolIsTakenOnAnyPartOfItsTarget) {
             }
             apply(static_cast<Tool>(step));
         }
-    }
+    });
 }
 
 TEST_P(DeliveryTest, TheMeterStandsWholeBesideTheOtherTools) {
@@ -301,6 +292,18 @@ TEST_P(DeliveryRulesTest, NothingInTheRoomAnswersWhileTheClockTurns) {
     down(the("xueyayi.png")->worldBox().centre());
     play(0.5F);
     EXPECT_FALSE(sees("unlock1.png") || find<KP_Congratulations>() || sees("ts_tsb_3.png") || sees(kRing));
+}
+
+TEST_P(DeliveryRulesTest, ToolsThatWaitOffTheWindowTakeNoTouch) {
+    admitWithAllToolsBought();
+    EXPECT_EQ(dragEveryToolOffTheWindow(), kStepCount - kFirstBabyStep) << "the baby's, before the baby is born";
+    EXPECT_FALSE(sees(kArrow) || sees("ts_qidaiqianzi.png"));
+    EXPECT_TRUE(findAll("uk_maojin.png").empty()) << "nor does the padlock on the towel";
+
+    awaitBaby(kSkip);
+    EXPECT_EQ(dragEveryToolOffTheWindow(), kFirstBabyStep) << "the mother's, once the baby is there";
+    EXPECT_TRUE(canBeTaken(kForceps));
+    apply(kForceps);
 }
 
 TEST_P(DeliveryRulesTest, ASecondFingerOnTheNotebookStrandsNoTool) {

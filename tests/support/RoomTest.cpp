@@ -37,47 +37,82 @@ bool isPaintedAt(const Node* node, Vec2 point) {
     return image.pixels[4 * (row * image.size.width + column) + 3] > kOpaque / 2;
 }
 
-/// Where each tool does its work, as fractions of its picture, read off the pictures themselves.
-struct WorkingEnd {
+constexpr Rect top(float part) { return {0, 1 - part, 1, part}; }
+constexpr Rect bottom(float part) { return {0, 0, 1, part}; }
+constexpr Rect left(float part) { return {0, 0, part, 1}; }
+constexpr Rect kWhole{0, 0, 1, 1};
+
+/// Where a child sees the part of each tool that does its work, in fractions of its picture. The part itself is what
+/// is painted there.
+struct Head {
     const char* picture;
-    Vec2 at;
+    Rect region;
 };
 
-constexpr std::array kWorkingEnds{
+constexpr std::array kHeads{
     // The check-up room
-    WorkingEnd{"xintiao1.png", {0.48F, 0.92F}}, // the stethoscope's chest piece
-    WorkingEnd{"zhen1.png", {0.5F, 1}},         // the needle's point
-    WorkingEnd{"BCyaogao1.png", {0.5F, 0}},     // the gel bottle's nozzle
-    WorkingEnd{"BCyaogao2.png", {0.5F, 0}},     // the same, open
-    WorkingEnd{"BCtantou.png", {0.2F, 0.9F}},   // the probe's face
-    WorkingEnd{"taixin1.png", {0.32F, 0.86F}},  // the heart-shaped head of the baby's heart monitor
+    Head{"xintiao1.png", top(0.15F)},    // the stethoscope's chest piece
+    Head{"zhen1.png", top(0.2F)},        // the needle
+    Head{"BCyaogao1.png", bottom(0.2F)}, // the gel bottle's nozzle
+    Head{"BCyaogao2.png", bottom(0.2F)}, // the same, open
+    Head{"BCtantou.png", top(0.3F)},     // the probe's face
+    Head{"taixin1.png", top(0.25F)},     // the heart of the baby's heart monitor
     // The delivery room
-    WorkingEnd{"xueyayi.png", {0.22F, 0.31F}},   // the cuff
-    WorkingEnd{"xindiantu.png", {0.39F, 0.92F}}, // the electrode's pad
-    WorkingEnd{"tifenji1.png", {0.54F, 0.75F}},  // the thermometer's lens
-    WorkingEnd{"tiwenji2.png", {0.54F, 0.75F}},  // the same, in use
-    WorkingEnd{"diaoping2.png", {0.78F, 1}},     // the drip's needle
-    WorkingEnd{"yangqizhao.png", {0.1F, 0.68F}}, // the mask
-    WorkingEnd{"niezi1_1.png", {0.4F, 0.94F}},   // the forceps' jaws
-    WorkingEnd{"niezi2_1.png", {0.4F, 0.94F}},
-    WorkingEnd{"JZshang.png", {0.42F, 0.78F}}, // the scissors' blades
-    WorkingEnd{"shabu.png", {0.5F, 0.5F}},
-    WorkingEnd{"yujin1.png", {0.5F, 0.5F}},
+    Head{"xueyayi.png", {0, 0, 0.5F, 0.5F}},           // the cuff
+    Head{"xindiantu.png", top(0.15F)},                 // the electrode's pad
+    Head{"tiwenji2.png", {0.45F, 0.55F, 0.3F, 0.35F}}, // the thermometer's lens
+    Head{"diaoping2.png", top(0.1F)},                  // the butterfly of the drip
+    Head{"yangqizhao.png", left(0.25F)},               // the mask
+    Head{"niezi1_1.png", top(0.3F)},                   // the forceps' jaws
+    Head{"niezi2_1.png", top(0.3F)},
+    Head{"JZshang.png", top(0.45F)}, // the scissors' blades
+    Head{"shabu.png", kWhole},
+    Head{"yujin1.png", kWhole},
     // The baby-care room
-    WorkingEnd{"yanyaoshui.png", {0.5F, 0.98F}}, // the dropper's tip
-    WorkingEnd{"chouzhi2.png", {0.5F, 0.5F}},
-    WorkingEnd{"feizifen2.png", {0.5F, 0.5F}},
-    WorkingEnd{"tuertie.png", {0.5F, 0.5F}},
+    Head{"yanyaoshui.png", top(0.2F)}, // the dropper's nozzle
+    Head{"chouzhi2.png", kWhole},
+    Head{"feizifen2.png", kWhole},
+    Head{"tuertie.png", kWhole},
 };
+
+/// The painted pixels of the picture in that region, as a box in fractions of the picture.
+Rect paintedIn(const std::string& picture, const Rect& region) {
+    const Image& image = pixelsOf(picture);
+    const auto [width, height] = image.size;
+    float left = 1;
+    float right = 0;
+    float bottom = 1;
+    float top = 0;
+    for (int row = 0; row < height; ++row) {
+        for (int column = 0; column < width; ++column) {
+            const Vec2 at{(static_cast<float>(column) + 0.5F) / static_cast<float>(width),
+                          1 - (static_cast<float>(row) + 0.5F) / static_cast<float>(height)};
+            const auto alpha = image.pixels[4 * (static_cast<std::size_t>(row) * width + column) + 3];
+            if (alpha > kOpaque / 2 && region.contains(at)) {
+                left = std::min(left, at.x);
+                right = std::max(right, at.x);
+                bottom = std::min(bottom, at.y);
+                top = std::max(top, at.y);
+            }
+        }
+    }
+    if (left > right) {
+        throw std::runtime_error(picture + " has nothing painted where its working part should be");
+    }
+    return {left, bottom, right - left, top - bottom};
+}
 
 } // namespace
 
-Vec2 RoomTest::workingEndOf(const Node* tool) {
-    const auto found = std::ranges::find(kWorkingEnds, tool->picture(), &WorkingEnd::picture);
-    if (found == kWorkingEnds.end()) {
-        throw std::runtime_error("no working end is known for " + std::string(tool->picture()));
+Rect RoomTest::workingPartOf(const Node* tool) {
+    const auto found = std::ranges::find(kHeads, tool->picture(), &Head::picture);
+    if (found == kHeads.end()) {
+        throw std::runtime_error("no working part is known for " + std::string(tool->picture()));
     }
-    return tool->toWorld(tool->size().at(found->at.x, found->at.y));
+    const Rect part = paintedIn(found->picture, found->region);
+    const Size size = tool->size();
+    return tool->toWorldTransform().apply(
+        Rect{size.at(part.x, part.y), {size.width * part.width, size.height * part.height}});
 }
 
 void RoomTest::enter(const std::string& room, int patient, int coins) {
@@ -141,6 +176,33 @@ void RoomTest::jump(const Node* held, Vec2 target) {
     step();
 }
 
+void RoomTest::jumpByAnchor(const Node* held, Vec2 target) {
+    move(finger_ += target - held->parent()->toWorld(held->position()));
+    step();
+}
+
+void RoomTest::bringTo(const Node* held, const Node* target) {
+    if (!placing) {
+        putOn(held, target->worldBox().centre());
+    } else if (placing->spot) {
+        jump(held, spotOn(target, *placing->spot));
+    } else {
+        jumpByAnchor(held, target->worldBox().centre());
+    }
+}
+
+void RoomTest::forEachPlacing(const std::function<void()>& visit) {
+    for (const Vec2 spot : kAllOverTarget) {
+        SCOPED_TRACE(testing::Message() << "the working end " << spot.x << ", " << spot.y << " off the middle");
+        placing = Placing{spot};
+        visit();
+    }
+    SCOPED_TRACE("the anchor on the middle");
+    placing = Placing{};
+    visit();
+    placing.reset();
+}
+
 void RoomTest::letGo() {
     up(finger_);
     step();
@@ -160,6 +222,26 @@ void RoomTest::buy(const std::string& tool) {
     play(kDialogSeconds);
     tap("unlock1.png");
     play(kDialogSeconds);
+}
+
+int RoomTest::dragEveryToolOffTheWindow() {
+    constexpr int kHostFinger = 1;
+    int dragged = 0;
+    for (const VXTouchableSprite* tool : findAll<VXTouchableSprite>()) {
+        if (tool->worldBox().intersects({Vec2{}, windowSize()})) {
+            continue;
+        }
+        ++dragged;
+        const Vec2 before = tool->position();
+        driver().runtime().touchDown(kHostFinger, tool->worldBox().centre());
+        step();
+        driver().runtime().touchMove(kHostFinger, windowSize().centre());
+        step();
+        driver().runtime().touchUp(kHostFinger, windowSize().centre());
+        step();
+        EXPECT_EQ(tool->position(), before) << tool->picture();
+    }
+    return dragged;
 }
 
 void RoomTest::openNotebook() {

@@ -17,15 +17,18 @@ struct ToolSpec {
     const char* hint;
     int coins;
     engine::Vec2 home; ///< In fractions of the screen.
+    /// What does the work, in fractions of its picture: the dropper's nozzle, the thermometer's lens, the patch; and
+    /// the whole of the tissue or the puff that a box hands out.
+    engine::Rect workingPart;
     engine::Vec2 anchor = engine::anchor::kCentre;
 };
 
 inline constexpr std::array<ToolSpec, 5> kTools{{
-    {"yanyaoshui.png", "bjb_yanyao.png", "ts_yanyao.png", 2, {0.1, 0.18}, {0.5, 43.0 / 46}},
-    {"chouzhi1.png", "bjb_chouzhi.png", "ts_zhijin.png", 2, {0.28, 0.1}},
-    {"feiziefen1.png", "bjb_fenpu.png", "ts_feizifen.png", 2, {0.49, 0.1}},
-    {"tifenji1.png", "bjb_tiwenji.png", "ts_tiwenji2.png", 4, {0.5, 0.08}, {4.0 / 89, 0.5}},
-    {"tuertie.png", "bjb_tuiretie.png", "ts_tuishaotie.png", 10, {0.88, 0.12}},
+    {"yanyaoshui.png", "bjb_yanyao.png", "ts_yanyao.png", 2, {0.1, 0.18}, {0.31, 0.8, 0.38, 0.2}, {0.5, 43.0 / 46}},
+    {"chouzhi1.png", "bjb_chouzhi.png", "ts_zhijin.png", 2, {0.28, 0.1}, {0, 0, 1, 1}},
+    {"feiziefen1.png", "bjb_fenpu.png", "ts_feizifen.png", 2, {0.49, 0.1}, {0, 0, 1, 1}},
+    {"tifenji1.png", "bjb_tiwenji.png", "ts_tiwenji2.png", 4, {0.5, 0.08}, {0.45, 0.55, 0.3, 0.33}, {4.0 / 89, 0.5}},
+    {"tuertie.png", "bjb_tuiretie.png", "ts_tuishaotie.png", 10, {0.88, 0.12}, {0, 0, 1, 0.7}},
 }};
 inline constexpr engine::Vec2 kTabletThermometerHome{0.53, 0.08};
 

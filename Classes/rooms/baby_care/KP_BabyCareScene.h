@@ -98,6 +98,7 @@ class KP_BabyCareScene final : public WardRoom {
     void takePuff(const engine::Touch& touch);
     /// A cloud of talc ("shuang shen") behind the puff.
     void shuangshenEffect();
+    /// The finger that holds the tissue, or the puff, is at that point of the body.
     void wipeAt(engine::Vec2 onBody);
     void rubAt(engine::Vec2 onBody);
     engine::Action* discardTissue();

@@ -47,9 +47,8 @@ void KP_BabyCareScene::onTouchMoved(const Touch& touch) {
     }
     const Vec2 point = PXUtilities::getPointInParentNode(touch, toolLayer);
     if (tissue.finger == touch.id) {
-        // Held by its top edge, it wipes with the middle of the sheet.
         tissue.sprite->setPosition(point);
-        wipeAt(pointOf(tissue.sprite, anchor::kCentre, body));
+        wipeAt(carry(point, toolLayer, body));
     }
     if (puff.finger == touch.id) {
         puff.sprite->setPosition(point);
@@ -93,7 +92,9 @@ void KP_BabyCareScene::shuangshenEffect() {
 void KP_BabyCareScene::wipeAt(Vec2 onBody) {
     for (int i = 0; i < 2; ++i) {
         KP_Element* snot = snots[i];
-        if (snot->getShow() && reachOf(snot, i).contains(onBody)) {
+        // Held by its top edge, the sheet wipes what it covers, as well as what the finger is on.
+        if (snot->getShow() &&
+            isTaken(tissue.sprite, kTools[kTissues].workingPart, snot, Rect{onBody, {}}, reachOf(snot, i))) {
             snot->setShow(false);
             for (KP_Element* either : snots) {
                 either->stopAllActions();
@@ -112,7 +113,7 @@ void KP_BabyCareScene::wipeAt(Vec2 onBody) {
 void KP_BabyCareScene::rubAt(Vec2 onBody) {
     for (int i = 0; i < 2; ++i) {
         KP_Element* rash = rashes[i];
-        if (rash->getShow() && rash->boundingBox().contains(onBody)) {
+        if (rash->getShow() && isTaken(puff.sprite, kTools[kPowder].workingPart, rash, Rect{onBody, {}})) {
             rash->setShow(false);
             changePrompt(i + 1);
             // A quick hand has the puff back before the rash has faded, and has earned the tick all the same.

@@ -23,6 +23,9 @@ Rect beamOf(Vec2 point, Size size) {
 } // namespace
 
 void KP_BabyCareScene::didStartMovingSprite(VXTouchableSprite* tool) {
+    if (refusesDrag(tool)) {
+        return;
+    }
     tool->stopAllActions(); // It may have been caught on its way home.
     replaceIconPicture(tool);
     if (tool != tools[kEyeDrops]) {
@@ -60,9 +63,8 @@ void KP_BabyCareScene::didEndMovingSprite(VXTouchableSprite* tool) {
 }
 
 void KP_BabyCareScene::moveEyeDrop(VXTouchableSprite* dropper) {
-    const Vec2 tip = carry(dropper->position(), toolLayer, body);
     for (const Sprite* eye : body->eyes()) {
-        if (gunkOn(eye)->getShow() && eye->boundingBox().contains(tip)) {
+        if (gunkOn(eye)->getShow() && isTaken(dropper, kTools[kEyeDrops].workingPart, eye, anchorOver(dropper, eye))) {
             stopLookAnimation();
             gunkOn(eye)->setShow(false);
             beginWork(dropper);
@@ -75,8 +77,11 @@ void KP_BabyCareScene::moveEyeDrop(VXTouchableSprite* dropper) {
 }
 
 void KP_BabyCareScene::moveThermometerSp(VXTouchableSprite* thermometer) {
+    if (!foreheadMarker) {
+        return;
+    }
     const Rect beam = beamOf(carry(thermometer->position(), toolLayer, body), thermometer->size());
-    if (!foreheadMarker || !foreheadMarker->boundingBox().intersects(beam)) {
+    if (!isTaken(thermometer, kTools[kThermometer].workingPart, foreheadMarker, beam)) {
         return;
     }
     beginWork(thermometer);
@@ -86,7 +91,8 @@ void KP_BabyCareScene::moveThermometerSp(VXTouchableSprite* thermometer) {
 }
 
 void KP_BabyCareScene::movePlasterSp(VXTouchableSprite* patch) {
-    if (!foreheadMarker || !foreheadMarker->boundingBox().contains(carry(patch->position(), toolLayer, body))) {
+    if (!foreheadMarker ||
+        !isTaken(patch, kTools[kFeverPatch].workingPart, foreheadMarker, anchorOver(patch, foreheadMarker))) {
         return;
     }
     beginWork(patch);

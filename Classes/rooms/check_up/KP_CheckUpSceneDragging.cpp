@@ -16,19 +16,19 @@ constexpr Vec2 kBelly{264, 244};
 struct Handling {
     Vec2 target;
     /// What the tool puts on her, in fractions of its picture: the chest piece, the needle's point, the nozzle, the
-    /// probe's face, the monitor's heart. That is what must be on the marker, whatever the tool is held by.
-    Vec2 head;
+    /// probe's face, the monitor's heart. The tool is taken when that is on the marker, or its anchor is.
+    Rect workingPart;
     /// For a tool on a cord: the part of its height below the anchor. It can be lifted no further than that, so the
     /// end of the cord never shows.
     std::optional<float> cord;
 };
 
 constexpr std::array<Handling, 5> kHandling{{
-    {kChest, {0.48F, 0.92F}, 0.99F},
-    {kArm, {0.5F, 1}, std::nullopt},
-    {kBelly, {0.5F, 0}, std::nullopt},
-    {kBelly, {0.2F, 0.9F}, 0.94F},
-    {kBelly, {0.32F, 0.86F}, 0.923F},
+    {kChest, {0.08F, 0.85F, 0.8F, 0.14F}, 0.99F},
+    {kArm, {0.38F, 0.8F, 0.24F, 0.2F}, std::nullopt},
+    {kBelly, {0.28F, 0, 0.44F, 0.2F}, std::nullopt},
+    {kBelly, {0, 0.7F, 0.4F, 0.23F}, 0.94F},
+    {kBelly, {0.14F, 0.81F, 0.36F, 0.12F}, 0.923F},
 }};
 
 } // namespace
@@ -48,6 +48,9 @@ void KP_CheckUpScene::checkToolsMoveScope(VXTouchableSprite* tool) const {
 }
 
 void KP_CheckUpScene::didStartMovingSprite(VXTouchableSprite* tool) {
+    if (refusesDrag(tool)) {
+        return;
+    }
     checkToolsMoveScope(tool);
     toolInHand = tool;
     if (!isBusy()) {
@@ -83,8 +86,8 @@ bool KP_CheckUpScene::isWanted(int step) const {
 
 void KP_CheckUpScene::didMoveSprite(VXTouchableSprite* tool) {
     checkToolsMoveScope(tool);
-    const Vec2 head = kHandling.at(stepOf(tool)).head;
-    if (!isBusy() && isWanted(stepOf(tool)) && marker->boundingBox().contains(pointOf(tool, head, patient))) {
+    if (!isBusy() && isWanted(stepOf(tool)) &&
+        isTaken(tool, kHandling.at(stepOf(tool)).workingPart, marker, anchorOver(tool, marker))) {
         land(tool);
     }
 }

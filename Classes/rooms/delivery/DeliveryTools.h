@@ -25,9 +25,9 @@ struct ToolSpec {
     int coins;
     engine::Vec2 home; ///< In fractions of the screen.
     engine::Vec2 anchor;
-    /// What the tool puts on its target, in fractions of its picture. The drip, the mask, the forceps and the
-    /// scissors are tried by this point; the others by a band or a box about their anchor.
-    engine::Vec2 tip;
+    /// What the tool puts on its target, the painted part of its head, in fractions of its picture. The drip, the
+    /// mask, the forceps and the scissors are also tried by their anchor; the others by a band or a box about it.
+    engine::Rect workingPart;
     float scale;       ///< On the tray at first. In the hand every tool is at full size.
     float scaleOnMiss; ///< On the tray again.
     std::optional<Prompt> prompt;
@@ -35,16 +35,16 @@ struct ToolSpec {
 
 // clang-format off
 inline constexpr std::array<ToolSpec, kStepCount> kTools{{
-    {"xueyayi.png",    nullptr,        "bjb_xieyaji.png",    "ts_xueya.png",       1, {0, 0},       {0, 0},           {0, 0},       0.8F, 0.8F, Prompt::Meter},
-    {"xindiantu.png",  nullptr,        "bjb_xindiantu.png",  "ts_xindiantu.png",   1, {0.3, 0.19},  {0.3816, 0.9903}, {0.39, 0.92}, 1,    1,    Prompt::Ecg},
-    {"tifenji1.png",   nullptr,        "bjb_tiwenji.png",    "ts_tiwenji.png",     1, {0.45, 0.17}, {0.5088, 0.7672}, {0.54, 0.75}, 1,    1,    Prompt::Thermometer},
-    {"diaoping2.png",  nullptr,        "bjb_diaozhen.png",   "ts_diaozhen.png",    2, {0.7, 0.2},   {0.7826, 1},      {0.78, 1},    1,    1,    Prompt::Drip},
-    {"yangqizhao.png", nullptr,        "bjb_yangqizhao.png", "ts_yangqizhao.png",  5, {0.86, 0.15}, {0.088, 0.7442},  {0.1, 0.68},  0.8F, 1,    std::nullopt},
-    {"niezi1_1.png",   "niezi1_2.png", "bjb_niezi.png",      "ts_qidaiqianzi.png", 1, {0.1, 0.2},   {0.5, 0.98},      {0.4, 0.94},  0.8F, 0.8F, Prompt::Forceps},
-    {"niezi2_1.png",   "niezi2_2.png", "bjb_niezi2.png",     "ts_qidaiqianzi.png", 1, {0.3, 0.2},   {0.5, 0.98},      {0.4, 0.94},  0.8F, 0.8F, Prompt::SecondForceps},
-    {"JZshang.png",    "JZxia.png",    "bjb_jianzi.png",     "ts_qidaijianzi.png", 1, {0.5, 0.16},  {0.5, 0.8},       {0.42, 0.78}, 0.8F, 0.8F, Prompt::Scissors},
-    {"shabu.png",      nullptr,        "bjb_shabu.png",      "ts_shabu.png",       2, {0.7, 0.12},  {0.5, 0.5},       {0.5, 0.5},   0.8F, 0.8F, Prompt::Gauze},
-    {"yujin1.png",     nullptr,        "bjb_maojin.png",     "ts_baojin.png",      5, {0.9, 0.12},  {0.5, 0.5},       {0.5, 0.5},   0.8F, 1,    Prompt::Towel},
+    {"xueyayi.png",    nullptr,        "bjb_xieyaji.png",    "ts_xueya.png",       1, {0, 0},       {0, 0},           {0.02, 0.03, 0.48, 0.47}, 0.8F, 0.8F, Prompt::Meter},
+    {"xindiantu.png",  nullptr,        "bjb_xindiantu.png",  "ts_xindiantu.png",   1, {0.3, 0.19},  {0.3816, 0.9903}, {0.09, 0.85, 0.58, 0.15}, 1,    1,    Prompt::Ecg},
+    {"tifenji1.png",   nullptr,        "bjb_tiwenji.png",    "ts_tiwenji.png",     1, {0.45, 0.17}, {0.5088, 0.7672}, {0.45, 0.55, 0.3, 0.33},  1,    1,    Prompt::Thermometer},
+    {"diaoping2.png",  nullptr,        "bjb_diaozhen.png",   "ts_diaozhen.png",    2, {0.7, 0.2},   {0.7826, 1},      {0.63, 0.9, 0.31, 0.1},   1,    1,    Prompt::Drip},
+    {"yangqizhao.png", nullptr,        "bjb_yangqizhao.png", "ts_yangqizhao.png",  5, {0.86, 0.15}, {0.088, 0.7442},  {0.01, 0.2, 0.24, 0.74},  0.8F, 1,    std::nullopt},
+    {"niezi1_1.png",   "niezi1_2.png", "bjb_niezi.png",      "ts_qidaiqianzi.png", 1, {0.1, 0.2},   {0.5, 0.98},      {0.3, 0.7, 0.23, 0.28},   0.8F, 0.8F, Prompt::Forceps},
+    {"niezi2_1.png",   "niezi2_2.png", "bjb_niezi2.png",     "ts_qidaiqianzi.png", 1, {0.3, 0.2},   {0.5, 0.98},      {0.3, 0.7, 0.23, 0.28},   0.8F, 0.8F, Prompt::SecondForceps},
+    {"JZshang.png",    "JZxia.png",    "bjb_jianzi.png",     "ts_qidaijianzi.png", 1, {0.5, 0.16},  {0.5, 0.8},       {0.27, 0.55, 0.31, 0.44}, 0.8F, 0.8F, Prompt::Scissors},
+    {"shabu.png",      nullptr,        "bjb_shabu.png",      "ts_shabu.png",       2, {0.7, 0.12},  {0.5, 0.5},       {0, 0, 1, 1},             0.8F, 0.8F, Prompt::Gauze},
+    {"yujin1.png",     nullptr,        "bjb_maojin.png",     "ts_baojin.png",      5, {0.9, 0.12},  {0.5, 0.5},       {0, 0, 1, 1},             0.8F, 1,    Prompt::Towel},
 }};
 // clang-format on
 

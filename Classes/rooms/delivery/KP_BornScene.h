@@ -1,13 +1,12 @@
 #pragma once
 
-#include "rooms/Baby.h"
-#include "rooms/SeatedMother.h"
 #include "rooms/WardRoom.h"
+#include "rooms/delivery/DeliveryPatients.h"
+#include "rooms/delivery/DeliveryPrompts.h"
 #include "rooms/delivery/DeliveryTools.h"
 #include "widgets/ProgressBar.h"
 
 #include <bitset>
-#include <map>
 
 /// The delivery room, behind door 2. Five tools look after the mother; then a clock turns, the baby is there, and five
 /// more see to the cord and wrap the baby up.
@@ -26,14 +25,14 @@ class KP_BornScene final : public WardRoom {
     void okCongratulationsAlert() override;
 
     /// The prompts by name: "show" puts one up unless it is there, and "change" takes it away.
-    void showPrompt() { show(Prompt::Drip); }
-    void changePrompt() { hide(Prompt::Drip); }
-    void showThermometerPrompt() { show(Prompt::Thermometer); }
-    void changeThermometerPrompt() { hide(Prompt::Thermometer); }
-    void showCardiogramPrompt() { show(Prompt::Ecg); }
-    void changeCardiogramPrompt() { hide(Prompt::Ecg); }
-    void showTonometerPrompt() { show(Prompt::Meter); }
-    void changeTonometerPrompt() { hide(Prompt::Meter); }
+    void showPrompt() { prompts.show(Prompt::Drip); }
+    void changePrompt() { prompts.hide(Prompt::Drip); }
+    void showThermometerPrompt() { prompts.show(Prompt::Thermometer); }
+    void changeThermometerPrompt() { prompts.hide(Prompt::Thermometer); }
+    void showCardiogramPrompt() { prompts.show(Prompt::Ecg); }
+    void changeCardiogramPrompt() { prompts.hide(Prompt::Ecg); }
+    void showTonometerPrompt() { prompts.show(Prompt::Meter); }
+    void changeTonometerPrompt() { prompts.hide(Prompt::Meter); }
     /// The prompts on the baby, by number. Other numbers are ignored.
     void showForcepPrompt(int number);
     void changeForcepPrompt(int number);
@@ -48,7 +47,7 @@ class KP_BornScene final : public WardRoom {
 
     enum class Phase { Mother, Interlude, Baby };
 
-    // Set-up, and the passage from mother to baby: KP_BornScene.cpp
+    // Set-up, and the passage from mother to baby
 
     void furnish() override;
     void initTool();
@@ -61,7 +60,7 @@ class KP_BornScene final : public WardRoom {
     void moveTool();
     void afterMoveInTool();
 
-    // Which tools can be taken: KP_BornScene.cpp
+    // Which tools can be taken
 
     VXTouchableSprite* tool(int step) const { return tools.at(step); }
     bool canBeTaken(int step) const;
@@ -71,37 +70,14 @@ class KP_BornScene final : public WardRoom {
     void onToolBought(VXTouchableSprite* bought) override;
     void setToolStatus(bool on, VXTouchableSprite* next);
 
-    // Mother and baby: KP_BornScenePatients.cpp
-
-    void initBody();
-    void initBabyBody();
-    /// "Ill": the baby's rash.
-    void initIll();
-    /// "Tong ku": the mother's straining brows.
-    void playTongKuAnimation();
-    /// "Da ku": the baby's crying face.
-    void playDaKuAnimation();
-
-    // Prompts: KP_BornScenePrompts.cpp
-
-    struct Spot {
-        engine::Node* parent;
-        engine::Vec2 position;
-    };
-
-    Spot spotOf(Prompt prompt, engine::Size size) const;
-    void show(Prompt prompt);
-    void hide(Prompt prompt);
-    /// Null when it is not up.
-    const engine::Node* shown(Prompt prompt) const;
-
-    // Dragging, and each tool's test for its target: KP_BornSceneDragging.cpp
+    // Dragging, and each tool's test for its target
 
     std::string hintPictureFor(const engine::Node* held) const override;
     void putAwayHintAndPrompt(int step);
     engine::Vec2 positionIn(const engine::Node* space, Tool step) const;
-    /// Where the tool's tip is, in that space.
-    engine::Vec2 tipIn(const engine::Node* space, Tool step) const;
+    /// Whether the tool is on its target, tried by that band or, without one, by its anchor. No target takes nothing.
+    bool isOn(const engine::Node* target, Tool step, const engine::Rect& tried) const;
+    bool isOn(const engine::Node* target, Tool step) const;
     /// The move of a tool to `offset` from the position of its target.
     engine::Action* moveBeside(const engine::Node* target, Tool step, engine::Vec2 offset) const;
     static engine::Action* turning(engine::Action* move, float degrees);
@@ -117,7 +93,7 @@ class KP_BornScene final : public WardRoom {
     void moveEtamineSp();
     void moveBathTowelSp();
 
-    // What the tools do in their places: KP_BornSceneEffects.cpp
+    // What the tools do in their places
 
     void afterToolMove(engine::Node* placed);
     void afterMovetoTargetBookAnimation(engine::Node* placed);
@@ -141,20 +117,13 @@ class KP_BornScene final : public WardRoom {
     /// A tool is placed from the moment it hits its target, which is a little before its step is ticked.
     std::bitset<delivery::kStepCount> placedTools;
     std::array<engine::Node*, delivery::kStepCount> lowerHalves{};
-    std::map<Prompt, engine::Sprite*> prompts;
 
     engine::Node* tray = nullptr;
     engine::Node* backdrop = nullptr;
     engine::Node* clock = nullptr;
 
-    engine::Node* bodyContainer = nullptr;
-    SeatedMother* mother = nullptr;
-    engine::Vec2 armPoint; // In the window: where the drip goes.
-
-    engine::Node* babyContainer = nullptr;
-    Baby* baby = nullptr;
-    engine::Sprite* cord = nullptr;
-    engine::Node* stump = nullptr; // What the cut leaves of the cord.
+    DeliveryPatients patients{patientIndex};
+    DeliveryPrompts prompts{patients, tools};
 
     engine::ProgressBar* pressureGauge = nullptr;
     engine::SoundId ecgSound = 0;
