@@ -63,17 +63,36 @@ std::string describe(const Rect& box) {
     return format("%.0f, %.0f to %.0f, %.0f", box.x, box.y, box.right(), box.top());
 }
 
-using Faces = ShapedGameTest;
+bool holds(const Rect& outer, const Rect& inner) {
+    return outer.x <= inner.x && inner.right() <= outer.right() && outer.y <= inner.y && inner.top() <= outer.top();
+}
+
+class Faces : public ShapedGameTest {
+  protected:
+    /// Waits for her to come in to the middle of the hall.
+    const Mother* motherAtTheCounter() {
+        const Mother* mother = waitFor<Mother>();
+        playUntil([&] { return std::abs(mother->worldBox().centre().x - windowSize().width / 2) < 1; });
+        return mother;
+    }
+};
 ON_EVERY_SCREEN(Faces);
+
+TEST_P(Faces, TheDoorHandlesStandWellAboveHerHeadOrBehindIt) {
+    open("KP_HallScene");
+    const Rect head = headOf(*motherAtTheCounter());
+    const Rect handles = paintedBox(*the("menba.png"));
+    snap("hall-handles");
+    EXPECT_TRUE(holds(head, handles) || handles.y - head.top() >= handles.height)
+        << "the handles, " << describe(handles) << ", meet her head, " << describe(head);
+}
 
 TEST_P(Faces, TheOpenedGiftAndItsCoinsLeaveHerHeadInSight) {
     for (int chosen = 0; chosen < 3; ++chosen) {
         SCOPED_TRACE(format("box %d from the left", chosen + 1));
         open("VX_BonusLayer");
-        const Mother* mother = waitFor<Mother>();
-        // She has come in to the middle, and the boxes have come in.
-        playUntil([&] { return std::abs(mother->worldBox().centre().x - windowSize().width / 2) < 1; });
-        play(0.6F);
+        const Mother* mother = motherAtTheCounter();
+        play(0.6F); // The boxes have come in.
         const Rect head = headOf(*mother);
         auto boxes = findAll("bonus/box1.png");
         ASSERT_EQ(boxes.size(), 3U);
