@@ -1,66 +1,19 @@
 #include "hospital/Mother.h"
-#include "storage/Files.h"
 #include "support/GameTest.h"
+#include "support/Painted.h"
 
 #include <algorithm>
 #include <cmath>
-#include <map>
 
 using namespace engine;
 
 namespace {
-
-const Image& pixelsOf(std::string picture) {
-    static std::map<std::string, Image> loaded;
-    const auto [entry, isNew] = loaded.try_emplace(picture);
-    if (isNew) {
-        entry->second = Image::load(files().find(picture.insert(picture.rfind('.'), "@3x")).value()).value();
-    }
-    return entry->second;
-}
-
-/// The box of what the node's picture paints in its rows from `fromTop` to `toTop`, fractions of its height
-/// counted down from its top; in the window.
-Rect paintedBox(const Node& node, float fromTop = 0, float toTop = 1) {
-    const Image& image = pixelsOf(std::string(node.picture()));
-    const auto [across, down] = image.size;
-    int left = across;
-    int right = 0;
-    int top = down;
-    int bottom = 0;
-    for (int y = static_cast<int>(fromTop * static_cast<float>(down));
-         y < static_cast<int>(toTop * static_cast<float>(down)); ++y) {
-        for (int x = 0; x < across; ++x) {
-            if (image.pixels[4 * (static_cast<std::size_t>(y) * across + x) + 3] > kOpaque / 2) {
-                left = std::min(left, x);
-                right = std::max(right, x + 1);
-                top = std::min(top, y);
-                bottom = std::max(bottom, y + 1);
-            }
-        }
-    }
-    const float perPixel = node.width() / static_cast<float>(across);
-    const auto toWorld = [&](int x, int y) {
-        return node.toWorld({perPixel * static_cast<float>(x), node.height() - perPixel * static_cast<float>(y)});
-    };
-    const Vec2 low = toWorld(left, bottom);
-    const Vec2 high = toWorld(right, top);
-    return {low, Size{high.x - low.x, high.y - low.y}};
-}
 
 /// Her head: all that her picture paints above her chin, which lies as far below her mouth as her mouth is high.
 /// Her hair is part of it.
 Rect headOf(const Mother& mother) {
     const Rect mouth = mother.mouth()->boundingBox();
     return paintedBox(mother, 0, 1 - (mouth.y - mouth.height) / mother.height());
-}
-
-bool overlaps(const Rect& one, const Rect& other) {
-    return one.x < other.right() && other.x < one.right() && one.y < other.top() && other.y < one.top();
-}
-
-std::string describe(const Rect& box) {
-    return format("%.0f, %.0f to %.0f, %.0f", box.x, box.y, box.right(), box.top());
 }
 
 bool holds(const Rect& outer, const Rect& inner) {
