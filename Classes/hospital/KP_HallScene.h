@@ -35,7 +35,8 @@ class KP_HallScene final : public PXIAPScene, public KP_PurchaseCoinsDelegate, p
         engine::Sprite* door = nullptr;
         engine::Sprite* glow = nullptr;
         engine::Sprite* sign = nullptr;
-        engine::Sprite* lock = nullptr; // The first door has none.
+        engine::Sprite* lock = nullptr;    // The first door has none.
+        engine::Sprite* handles = nullptr; // Only the middle door has them.
     };
 
     // The visit: KP_HallScene.cpp

@@ -77,6 +77,10 @@ void KP_HallScene::addDoorway(int number, Node* wall, Vec2 foot) {
     way.glow->run(forever(fadeOut(0.3F), fadeIn(0.3F)));
     way.sign =
         addSprite(wall, format("logo%d.png", number), foot + Vec2{0, way.door->height()}, {.anchor = anchor::kBottom});
+    if (number == hospital::kDeliveryDoor) {
+        // High on the door, a handle's length above the head of a mother on a short screen, or hidden behind it.
+        way.handles = addSprite(way.door, "menba.png", {way.door->width() / 2, way.door->height() - 200});
+    }
     if (number != hospital::kCheckUpDoor) {
         way.lock = addSprite(way.door, format("LV%d.png", number));
         way.lock->setPosition({way.door->width() / 2, way.door->height() - way.lock->height()});
@@ -101,4 +105,7 @@ void KP_HallScene::showLocks() {
 void KP_HallScene::openChosenDoor() {
     doorway(door).glow->setVisible(false);
     doorway(door).door->setFrame(kDoorPictures.at(door - 1).open);
+    if (doorway(door).handles != nullptr) {
+        doorway(door).handles->setVisible(false); // The open door has swung away with them.
+    }
 }

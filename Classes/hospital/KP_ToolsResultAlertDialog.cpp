@@ -99,7 +99,9 @@ void KP_ToolsResultAlertDialog::addSummary(Node* panel) {
 
 void KP_ToolsResultAlertDialog::glideToFirstRows() {
     setTouchMode(TouchMode::Off);
-    container()->run(wait(0.5F), moveTo(0.5F, {0, height() - container()->height()}),
+    // Rows too few to fill the view stand in its middle, rather than leave a band empty under them.
+    const float spare = height() - container()->height();
+    container()->run(wait(0.5F), moveTo(0.5F, {0, spare > 0 ? spare / 2 : spare}),
                      [this] { scrollViewMoveEndCallback(); });
 }
 

@@ -17,6 +17,9 @@ constexpr float kWaitingBoxScale = 0.6F;
 /// The boxes stand on the hall's counter, in front of the mother: like her, as high above the foot of a tall screen
 /// as of the least one.
 constexpr float kBoxHeight = 0.3F * kBaseDesignSize.height;
+/// The chosen box opens lower on the counter, at its full size, so that the box and the coins that rise from its lid
+/// stay under her chin: she is seen with the gift on every screen.
+constexpr float kOpenedBoxHeight = 0.18F * kBaseDesignSize.height;
 
 /// How far across the window a box stands.
 constexpr float shareOfWidth(int box, int boxCount) {
@@ -77,7 +80,7 @@ void VX_BonusLayer::OpenBox(Ref* sender) {
     setBoxesEnabled(false);
 
     openedBox = addSprite(boxLayer, closedBox(), chosen->position(), {.scale = kWaitingBoxScale});
-    openedBox->run(together(moveTo(0.5F, kSizeDevice.centre()), scaleTo(0.5F, 1)), wait(0.2F),
+    openedBox->run(together(moveTo(0.5F, {kSizeDevice.width / 2, kOpenedBoxHeight}), scaleTo(0.5F, 1)), wait(0.2F),
                    [this] { boxMoveEnd(); });
 
     prize = timed_bonus::prizeFor(settings().getInt(timed_bonus::kClaimsKey), createRandomInt(1, 100));

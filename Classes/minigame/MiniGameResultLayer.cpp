@@ -2,12 +2,17 @@
 
 #include "core/GameSharedService.h"
 #include "minigame/MiniGameCatalogue.h"
+#include "minigame/MiniGameCommomBgLayer.h"
 #include "minigame/MiniGameParts.h"
+
+#include <algorithm>
 
 using namespace engine;
 using namespace minigame;
 
 namespace {
+
+constexpr float kBarClearance = 12;
 
 void leaveWith(UnlockOutcome outcome) {
     playButtonSound();
@@ -25,7 +30,10 @@ void MiniGameResultLayer::initResultLayer() {
     const bool passed = score >= targetScore;
     auto* panel = addPanel(shade, "ui_jstkt.png");
     const Size size = panel->size();
-    addPicture(panel, passed ? "success.png" : "failed.png", size.at(0.5F, 0.87F), {.scale = 0.7F});
+    auto* banner = addPicture(panel, passed ? "success.png" : "failed.png", size.at(0.5F, 0.87F), {.scale = 0.7F});
+    // On a short screen the banner would reach over the game's bar: the panel then comes down under it.
+    const float reach = banner->boundingBox().top() - size.height / 2;
+    panel->setY(std::min(panel->y(), MiniGameCommomBgLayer::barFoot() - kBarClearance - reach));
     addNumber(panel, "time_", targetScore, size.at(0.5F, 0.69F));
     addNumber(panel, "time_", score, size.at(0.5F, 0.52F));
     addNumber(panel, "time_", best, size.at(0.5F, 0.35F));

@@ -101,7 +101,7 @@ def middle_door(room, is_open):
     if is_open:
         swung = solid("M17 355V83Q18 50 52 56V330z", room.tone, shade=(6, 0), ink=3)
         return [frame, lit_room(opening, room.tone, 290), at(118, 150, room.emblem(), scale=1.2), both_sides(118, swung)]
-    leaf = [porthole(68, 172, 27, 27, room.motif), inked(box(98, 222, 10, 48, 5), SUN.light, 3)]
+    leaf = porthole(68, 128, 27, 27, room.motif)
     kick_plate = flat(box(0, 306, 236, 52), room.tone.dark)
     return [
         frame,
@@ -110,6 +110,12 @@ def middle_door(room, is_open):
         both_sides(118, leaf),
         shine("M32 90Q32 44 72 32", 6),
     ]
+
+
+def door_handles():
+    """The middle door's, which the game lays on it. A mother's head stands in front of them on a short screen and
+    well below them on a tall one."""
+    return both_sides(24, inked(box(4, 4, 10, 48, 5), SUN.light, 3))
 
 
 class Room(NamedTuple):
@@ -323,6 +329,7 @@ def assets():
     yield Picture("qiantai.png", (STRIP_WIDTH, 300), desk())
     for room in ROOMS:
         yield from room_pictures(room)
+    yield Picture("menba.png", (48, 56), door_handles())
     for level in (2, 3):
         yield Picture(f"LV{level}.png", (112, 52), lock_plate(level))
 

@@ -85,7 +85,7 @@ TEST_P(Bonus, CountsDownPaysOnceAndStartsTheNextWait) {
     EXPECT_EQ(settings().getInt(timed_bonus::kClaimsKey), 2);
     play(2.2F);
     snap("bonus-paid");
-    EXPECT_EQ(the("bonus/box4.png")->worldBox().centre(), windowSize().centre());
+    EXPECT_EQ(the("bonus/box4.png")->worldBox().centre().x, windowSize().width / 2) << "opened in the middle";
     EXPECT_TRUE(sees("bonus/box2.png") && sees("bonus/box3.png")) << "the prizes that were missed";
 
     playUntil([this] { return !find<VX_BonusLayer>(); }, 3);

@@ -35,6 +35,9 @@ constexpr int kRaisedTrayZ = 12;
 constexpr int kBabyToolZ = 13;
 
 constexpr float kClockSlideSeconds = 0.5F;
+/// From the top of the screen down to the middle of the clock's dial, where its hand is pinned: its bells hang under
+/// the awning and the coin bar on every screen.
+constexpr float kClockDrop = 330;
 
 Vec2 aboveTheScreen() { return kSizeDevice.at(0.5F, 1.5F); }
 
@@ -164,7 +167,7 @@ void KP_BornScene::initClock() {
 
     clock = addSprite(toolLayer, "hbnt_kx_clock_1.png", aboveTheScreen(), {.z = kBackdropZ});
     clock->setTag(tag::kClock);
-    clock->run(moveTo(kClockSlideSeconds, kSizeDevice.at(0.5F, 0.8F)));
+    clock->run(moveTo(kClockSlideSeconds, kSizeDevice.at(0.5F, 1) - Vec2{0, kClockDrop}));
     auto* hand = addSprite(clock, "hbnt_kx_clock_2.png", clock->size().centre(), {.z = 1});
     hand->setTag(tag::kClockHand);
     hand->run(rotateBy(3, 720), [this] { babyAppear(); });
