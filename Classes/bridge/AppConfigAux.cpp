@@ -48,6 +48,9 @@ std::string AppConfigAux::getCustomCBConfigURL(const std::string& listVersion) c
 }
 
 void AppConfigAux::refreshConfig() {
+    if (!hasServer) {
+        return;
+    }
     requestCount = 0;
     if (currentTime() - lastRequestTime > kQuietSeconds) {
         unschedule(&AppConfigAux::doRefreshConfig);

@@ -316,6 +316,7 @@ class ProgramTest(unittest.TestCase):
         game.terminate()
         log = game.communicate()[1]
         self.assertEqual((game.returncode, log.count("No sound device")), (0, 1), log)
+        self.assertNotIn("HTTP", log, "a window built for no server, and told of none, asks none")
 
 
 unittest.main()
