@@ -73,7 +73,7 @@ class Floor:
         self.build = build
         self.pictures = [build / "floor-background.png", build / "floor-sprite.png"]
         for path, source, size in zip(self.pictures, ("pt_beijing", "jinbi"), ((960, 1440), (144, 144))):
-            Image.open(build / f"assets/{source}@3x.png").convert("RGBA").resize(size, Image.LANCZOS).save(path)
+            Image.open(build / f"assets/{source}@1.5x.png").convert("RGBA").resize(size, Image.LANCZOS).save(path)
 
     def run(self, frames=100):
         """Answers the milliseconds to the first frame, those of the median frame, and the peak memory."""

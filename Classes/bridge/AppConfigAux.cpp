@@ -67,6 +67,9 @@ void AppConfigAux::refreshConfig() {
             }
         });
     });
+    if (!hasServer) {
+        return;
+    }
     requestCount = 0;
     if (currentTime() - lastRequestTime > kQuietSeconds) {
         unschedule(&AppConfigAux::doRefreshConfig);

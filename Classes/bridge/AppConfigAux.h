@@ -27,6 +27,8 @@ class AppConfigAux final : public engine::Actor {
 
     /// Scheme, host and port of a server to use in place of the one that the library was built for.
     void setOrigin(const std::string& url) { origin = url.substr(0, url.find_last_not_of('/') + 1); }
+    /// Without a server, nothing is fetched, and what is stored or bundled serves.
+    void setHasServer(bool has) { hasServer = has; }
     std::string getAppVersion() const { return appVersion; }
     void setAppVersion(const std::string& version) { appVersion = version; }
 
@@ -95,6 +97,7 @@ class AppConfigAux final : public engine::Actor {
     static inline engine::Singleton<AppConfigAux> m_pInstance;
 
     std::string origin;
+    bool hasServer = true;
     std::string appVersion;
     std::map<engine::HttpRequestId, VersionCallback> versionCallbacks;
     std::map<engine::HttpRequestId, ConfigCallback> configCallbacks;

@@ -8,13 +8,12 @@ from PIL import Image
 
 from .paint import svg
 
-# The densities that a picture is baked in, in pixels a design unit, under its multiple of the game's plain density
-# of half a pixel a unit. The game decodes the least dense that it does not enlarge: 640x960 and 720x960 show one
-# pixel a unit, a 1080-pixel-wide phone 1.69, and a 1440-pixel-wide one 2.25.
-DENSITIES = {"@2x": 1.0, "@3x": 1.5, "@4.5x": 2.25}
+# The densities that a picture is baked in, in pixels a design unit. The game decodes the least dense that it does
+# not enlarge: 640x960 and 720x960 show one pixel a unit, a 1080-pixel-wide phone 1.69, and a 1440-pixel-wide one 2.25.
+DENSITIES = (1, 1.5, 2.25)
 # A picture that fills the window is enlarged by up to 1422 / 1080 on the tallest shapes, so it has one more.
 FILLING = (640, 960)
-FILLING_DENSITIES = {**DENSITIES, "@6x": 3.0}
+FILLING_DENSITIES = (*DENSITIES, 3)
 
 # A background of this size is shown whole on 640x960. On 720x960 it loses 60 units at the top and at the bottom;
 # on 640x1422 only the middle 486 units of its width are seen.
@@ -49,12 +48,11 @@ class Picture(Data):
         canvas = f'width="{self.width}" height="{self.height}" viewBox="0 0 {self.width} {self.height}"'
         super().__init__(name, f'<svg xmlns="http://www.w3.org/2000/svg" {canvas}>{svg(drawing)}</svg>')
         self.stem, self.extension = name.rsplit(".", 1)
-        self.file_name = f"{self.stem}@3x.{self.extension}"
 
     def files(self):
         """One file for each density."""
         fills = self.width >= FILLING[0] and self.height >= FILLING[1]
-        return [Density(self, suffix, scale) for suffix, scale in (FILLING_DENSITIES if fills else DENSITIES).items()]
+        return [Density(self, scale) for scale in (FILLING_DENSITIES if fills else DENSITIES)]
 
     def rasterise(self, scale):
         size = ["-w", str(max(1, round(self.width * scale))), "-h", str(max(1, round(self.height * scale)))]
@@ -63,7 +61,7 @@ class Picture(Data):
             raise SystemExit(f"{self.name}: {result.stderr.decode()}")
         return result.stdout
 
-    def render(self, scale=DENSITIES["@3x"]):
+    def render(self, scale):
         png = self.rasterise(scale)
         if self.extension == "png":
             return png
@@ -73,12 +71,12 @@ class Picture(Data):
 
 
 class Density:
-    """A picture drawn at one density, as a file of its own."""
+    """A picture drawn at one density, as a file of its own, whose name ends in its pixels a unit: `name@1.5x.png`."""
 
-    def __init__(self, picture, suffix, scale):
+    def __init__(self, picture, scale):
         self.picture, self.scale = picture, scale
         self.name = picture.name
-        self.file_name = f"{picture.stem}{suffix}.{picture.extension}"
+        self.file_name = f"{picture.stem}@{scale:g}x.{picture.extension}"
 
     def fingerprint(self):
         return hashlib.sha1(self.picture.content + str(self.scale).encode()).hexdigest()

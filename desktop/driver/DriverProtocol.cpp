@@ -204,24 +204,30 @@ void draw(Request& request) {
     request.reply.add("filled", std::vector{timings.blendedWindows, timings.opaqueWindows});
 }
 
-const std::map<std::string, void (*)(Request&)> kCommands{
-    {"step", [](Request& r) { r.driver.step(r.arguments.tickCount()); }},
-    {"down", touch<&Runtime::touchDown>},
-    {"move", touch<&Runtime::touchMove>},
-    {"up", touch<&Runtime::touchUp>},
-    {"cancel", [](Request& r) { r.driver.runtime().touchCancel(r.arguments.last<int>("a finger")); }},
-    {"back", back},
-    {"tilt", tilt},
-    {"background", lifecycle<&Runtime::enterBackground>},
-    {"foreground", lifecycle<&Runtime::enterForeground>},
-    {"open", [](Request& r) { r.driver.open(r.arguments.last<std::string>("a screen's name")); }},
-    {"get", [](Request& r) { r.reply.add("value", settings().get(r.arguments.last<std::string>("a key"))); }},
-    {"set", set},
-    {"crash", crash},
-    {"tree", tree},
-    {"events", events},
-    {"shot", [](Request& r) { r.driver.shot(r.arguments.rest("a file name")); }},
-    {"draw", draw},
+/// Each command, with what follows it on its line.
+struct Command {
+    const char* arguments;
+    void (*run)(Request&);
+};
+
+const std::map<std::string, Command> kCommands{
+    {"step", {"N", [](Request& r) { r.driver.step(r.arguments.tickCount()); }}},
+    {"down", {"ID X Y", touch<&Runtime::touchDown>}},
+    {"move", {"ID X Y", touch<&Runtime::touchMove>}},
+    {"up", {"ID X Y", touch<&Runtime::touchUp>}},
+    {"cancel", {"ID", [](Request& r) { r.driver.runtime().touchCancel(r.arguments.last<int>("a finger")); }}},
+    {"back", {"", back}},
+    {"tilt", {"X Y Z", tilt}},
+    {"background", {"", lifecycle<&Runtime::enterBackground>}},
+    {"foreground", {"", lifecycle<&Runtime::enterForeground>}},
+    {"open", {"NAME", [](Request& r) { r.driver.open(r.arguments.last<std::string>("a screen's name")); }}},
+    {"get", {"KEY", [](Request& r) { r.reply.add("value", settings().get(r.arguments.last<std::string>("a key"))); }}},
+    {"set", {"KEY JSON", set}},
+    {"crash", {"N", crash}},
+    {"tree", {"", tree}},
+    {"events", {"", events}},
+    {"shot", {"FILE", [](Request& r) { r.driver.shot(r.arguments.rest("a file name")); }}},
+    {"draw", {"N", draw}},
 };
 
 } // namespace
@@ -234,13 +240,21 @@ std::string answerCommand(Driver& driver, const std::string& line) {
         if (command == kCommands.end()) {
             throw std::runtime_error("unknown command '" + name + "'");
         }
-        command->second(request);
+        command->second.run(request);
         return request.reply.finish();
     } catch (const std::runtime_error& error) {
         Reply reply;
         reply.add("error", std::string_view(error.what()));
         return reply.finish();
     }
+}
+
+std::vector<std::string> driverCommands() {
+    std::vector<std::string> list;
+    for (const auto& [name, command] : kCommands) {
+        list.push_back(name + (*command.arguments ? " " : "") + command.arguments);
+    }
+    return list;
 }
 
 void serveCommands(Driver& driver, std::istream& input, std::ostream& output) {

@@ -1,11 +1,15 @@
 #include "launch/CommandLine.h"
 
+#include "driver/DriverProtocol.h"
 #include "screens/Screens.h"
 
 #include <CLI/CLI.hpp>
 
+#include <charconv>
 #include <iostream>
+#include <limits>
 #include <sstream>
+#include <utility>
 
 namespace desktop {
 namespace {
@@ -25,6 +29,32 @@ engine::PixelSize parseSize(const std::string& text) {
         throw CLI::ValidationError("--size", "expected WIDTHxHEIGHT, each from 64 to 8192, not '" + text + "'");
     }
     return size;
+}
+
+template <class Whole> Whole parseWhole(const std::string& option, const std::string& text, Whole largest) {
+    Whole value{};
+    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
+    if (error != std::errc{} || end != text.data() + text.size() || std::cmp_less(value, 0) || value > largest) {
+        throw CLI::ValidationError(option, "expected a whole number from 0 to " + std::to_string(largest) + ", not '" +
+                                               text + "'");
+    }
+    return value;
+}
+
+/// The driver's commands, a few to a line.
+std::string driverHelp() {
+    constexpr std::size_t kWidth = 100;
+    std::string help = "Under --drive, each line of standard input is a command, answered by a line of JSON:\n ";
+    std::size_t lineStart = help.size();
+    for (const std::string& command : driverCommands()) {
+        if (help.size() - lineStart + command.size() + 2 > kWidth) {
+            help += "\n ";
+            lineStart = help.size();
+        }
+        help += " " + command + ",";
+    }
+    help.back() = '.';
+    return help + "\ndocs/architecture.md, under \"Driving the game\", says what each does.\n";
 }
 
 std::string checkScene(const std::string& name) {
@@ -52,11 +82,19 @@ std::variant<Options, int> parseCommandLine(int argc, const char* const* argv) {
     app.add_option("--config-origin", options.configOrigin, "Scheme, host and port of the configuration server")
         ->type_name("URL")
         ->check(checkOrigin);
-    app.add_option("--seed", options.seed, "Fix the random numbers")->type_name("N");
-    app.add_option("--time", options.startTime, "Start the clock here and advance it by ticks")
-        ->type_name("SECONDS")
-        ->check(CLI::Range(std::int64_t{0}, kLatestStartTime).description(""));
+    app.add_option_function<std::string>(
+           "--seed",
+           [&](const std::string& text) {
+               options.seed = parseWhole("--seed", text, std::numeric_limits<std::uint32_t>::max());
+           },
+           "Fix the random numbers")
+        ->type_name("N");
+    app.add_option_function<std::string>(
+           "--time", [&](const std::string& text) { options.startTime = parseWhole("--time", text, kLatestStartTime); },
+           "Start the clock here and advance it by ticks")
+        ->type_name("SECONDS");
     app.add_flag("--drive", options.drive, "No window or sound: take commands from standard input");
+    app.footer(driverHelp());
 
     try {
         app.parse(argc, argv);

@@ -14,6 +14,8 @@ namespace {
 
 namespace fs = std::filesystem;
 
+constexpr bool kBuiltForAServer = STORK_CONFIG_HOST_CHOSEN;
+
 fs::path environmentPath(const char* name) {
     const char* value = std::getenv(name);
     return value ? value : "";
@@ -45,6 +47,9 @@ std::unique_ptr<engine::Runtime> launchGame(const Options& options, const ViewFa
                                                                             .startTime = options.startTime},
                                                      std::move(view));
     AppConfigAux::getInstance()->setOrigin(options.configOrigin);
+    // A window built for no server of its own, and told of none, asks none: nothing would answer. The driver still
+    // asks, as a phone would.
+    AppConfigAux::getInstance()->setHasServer(options.drive || !options.configOrigin.empty() || kBuiltForAServer);
     if (!runtime->launch(std::move(application))) {
         throw std::runtime_error("the game did not start");
     }

@@ -23,7 +23,7 @@ class WindowView final : public engine::View {
 };
 
 void setIcon(const GlWindow& window) {
-    if (auto icon = engine::Image::load(assetDirectory() + "/icon@3x.png")) {
+    if (auto icon = engine::Image::load(assetDirectory() + "/icon@1.5x.png")) {
         const auto [width, height] = icon->size;
         SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormatFrom(icon->pixels.data(), width, height, 32, 4 * width,
                                                                   SDL_PIXELFORMAT_RGBA32);

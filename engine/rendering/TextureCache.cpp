@@ -11,10 +11,12 @@
 namespace engine {
 namespace {
 
-/// The densities that pictures are baked in, least dense first, as multiples of the plain density that each file's
-/// name ends in. A window takes the least dense that it does not enlarge.
+/// The densities that pictures are baked in, least dense first: each file's name ends in its pixels to a design
+/// unit. A window takes the least dense that it does not enlarge.
 constexpr std::array<std::pair<std::string_view, float>, 4> kDensities{
-    {{"@2x", 2.0F}, {"@3x", 3.0F}, {"@4.5x", 4.5F}, {"@6x", 6.0F}}};
+    {{"@1x", 1.0F}, {"@1.5x", 1.5F}, {"@2.25x", 2.25F}, {"@3x", 3.0F}}};
+/// At this density the baker's even sizes make whole pixels, so its file tells the size exactly.
+constexpr float kExactDensity = 1.5F;
 
 // Not zero, because layouts divide by picture sizes.
 constexpr Size kMissingPictureSize{64, 64};
@@ -46,7 +48,7 @@ Texture* TextureCache::open(const std::string& name) const {
     std::vector<std::pair<std::string, float>> found; // Each file, and its pixels to a design unit.
     for (const auto& [suffix, factor] : kDensities) {
         if (auto path = files().find(denseName(name, suffix))) {
-            found.emplace_back(std::move(*path), contentScale_ * factor);
+            found.emplace_back(std::move(*path), factor);
         }
     }
     if (found.empty()) {
@@ -58,10 +60,8 @@ Texture* TextureCache::open(const std::string& name) const {
         reportProblem("Missing picture: " + name);
         return create<Texture>(name, std::vector<Texture::File>{}, kMissingPictureSize);
     }
-    // One file is measured, and the others' sizes follow from it. At three times the plain density, the baker's
-    // even sizes make whole pixels, so that one tells the size exactly.
-    const auto measured =
-        std::ranges::find_if(found, [this](const auto& file) { return file.second == 3 * contentScale_; });
+    // One file is measured, and the others' sizes follow from it.
+    const auto measured = std::ranges::find_if(found, [](const auto& file) { return file.second == kExactDensity; });
     const auto& [measuredPath, density] = measured != found.end() ? *measured : found.back();
     const auto pixels = Image::measure(measuredPath);
     if (!pixels) {

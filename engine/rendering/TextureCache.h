@@ -10,15 +10,16 @@ namespace engine {
 /// Finds pictures by name and keeps one texture for each.
 class TextureCache {
   public:
-    /// Finds the densities that the picture is baked in, `name@2x.png` to `name@6x.png`, which all report the same
-    /// size; the file that is decoded is chosen when the picture is first drawn. Without any, `name.png` will do.
+    /// Finds the densities that the picture is baked in, from `name@1x.png` to `name@3x.png` by its pixels to a design
+    /// unit, which all report the same size; the file that is decoded is chosen when the picture is first drawn.
+    /// Without any, `name.png` will do, at the plain density.
     /// Never null: a missing or broken picture is reported, and an invisible one stands in for it.
     Texture* get(const std::string& name);
 
     /// Drops the textures that nothing else holds.
     void purgeUnused();
 
-    /// Pixels of a plain picture to one design unit.
+    /// Pixels of a plain picture, one without a density in its name, to one design unit.
     void setContentScale(float scale) { contentScale_ = scale; }
 
     /// Gives a part of a picture a name of its own.

@@ -399,7 +399,7 @@ TEST_F(RemoteConfig, OnlyWholePicturesOfASaneSizeAreKept) {
     giant.replace(16, 8, std::string("\0\0\xFF\xFF\0\0\xFF\xFF", 8)); // The header's width and height.
     std::ofstream(data / "screen.png") << "the child's";
     launch(); // So that the assets can be read.
-    const std::string photo = *files().read("dimian@3x.jpg");
+    const std::string photo = *files().read("dimian@1.5x.jpg");
     const std::vector<std::tuple<std::string, std::string, bool>> pictures{
         {"page.png", "<!DOCTYPE html><html><body>Moved</body></html>", false},
         {"tool.png",

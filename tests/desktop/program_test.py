@@ -52,16 +52,28 @@ class ProgramTest(unittest.TestCase):
     def test_a_bad_start_gets_one_clear_line(self):
         # A display that is named but does not answer, where no other kind of display could be found either.
         silent = {name: value for name, value in HEADLESS.items() if name != "XDG_RUNTIME_DIR"} | {"DISPLAY": ":9797"}
-        for options, status, env in [
-            (["--nonsense"], 2, HEADLESS),
-            (["--scene", "Attic"], 2, HEADLESS),
-            (["--size", "9x"], 2, HEADLESS),
-            ([], 1, HEADLESS),
-            ([], 1, silent),
+        for options, status, env, says in [
+            (["--nonsense"], 2, HEADLESS, "--nonsense"),
+            (["--scene", "Attic"], 2, HEADLESS, "no screen is called 'Attic'"),
+            (["--size", "9x"], 2, HEADLESS, "--size: expected"),
+            (["--seed", "-1"], 2, HEADLESS, "--seed: expected a whole number"),
+            (["--time", "soon"], 2, HEADLESS, "--time: expected a whole number"),
+            ([], 1, HEADLESS, ""),
+            ([], 1, silent, ""),
         ]:
             with self.subTest(options=options, display=env.get("DISPLAY")):
                 result = self.run_program(*options, env=env)
                 self.assertEqual((result.returncode, len(result.stderr.splitlines())), (status, 1), result.stderr)
+                self.assertIn(says, result.stderr)
+
+    def test_the_help_lists_the_commands_of_the_driver_as_the_architecture_guide_does(self):
+        result = self.run_program("--help")
+        self.assertEqual(result.returncode, 0, result.stderr)
+        listed = result.stdout.split("answered by a line of JSON:")[1].split(".")[0]
+        guide = (Path(__file__).resolve().parents[2] / "docs/architecture.md").read_text()
+        table = guide.split("## Driving the game")[1].split("\n\n## ")[0]
+        documented = {command for row in table.splitlines() if row.startswith("| `") for command in row.split("|")[1].split("`")[1::2]}
+        self.assertEqual({command.strip() for command in listed.split(",")}, documented)
 
     def test_the_driver_shows_the_title_and_survives_bad_lines(self):
         shot = self.directory / "a shot.png"
@@ -352,6 +364,7 @@ class ProgramTest(unittest.TestCase):
         game.terminate()
         log = game.communicate()[1]
         self.assertEqual((game.returncode, log.count("No sound device")), (0, 1), log)
+        self.assertNotIn("HTTP", log, "a window built for no server, and told of none, asks none")
 
 
 unittest.main()

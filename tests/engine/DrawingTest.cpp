@@ -195,16 +195,17 @@ TEST_F(Drawing, APictureEnlargedWhileItIsUploadedKeepsTheFileItBegan) {
 
 TEST_F(Drawing, APictureIsDecodedInTheLeastDenseFileThatIsNotEnlargedWhereItIsShown) {
     for (const char* name : {"near", "far"}) {
-        addPicture(format("%s@2x.png", name), {32, 32}, kRed, kRed);
-        addPicture(format("%s@4.5x.png", name), {72, 72}, kBlue, kBlue);
+        addPicture(format("%s@1.5x.png", name), {24, 24}, kRed, kRed);
+        addPicture(format("%s@3x.png", name), {48, 48}, kBlue, kBlue);
     }
     addSprite(stage, "far.png", {100, 100});
     addSprite(stage, "near.png", {400, 400}, {.scale = 3});
     EXPECT_EQ(textures().get("far.png")->size(), (Size{16, 16}));
     EXPECT_EQ(textures().get("near.png")->size(), (Size{16, 16})) << "every density tells the same size";
-    EXPECT_EQ(redAndBlueAt(100, 100), std::pair(255, 0)) << "two pixels a unit are more than the window shows";
+    EXPECT_EQ(redAndBlueAt(100, 100), std::pair(255, 0))
+        << "one and a half pixels a unit are more than the window shows";
     EXPECT_EQ(redAndBlueAt(400, 400), std::pair(0, 255)) << "three pixels a unit need the densest";
-    EXPECT_EQ(textures().get("far.png")->pixelSize(), (PixelSize{32, 32}));
+    EXPECT_EQ(textures().get("far.png")->pixelSize(), (PixelSize{24, 24}));
 }
 
 TEST_F(Drawing, PurgingKeepsWhatIsInUse) {
