@@ -11,8 +11,8 @@
 #include "kit_scene/Motions.h"
 #include "kit_scene/PXBgLayer.h"
 #include "kit_scene/PXUtilities.h"
-#include "kit_sprite/VXBonusMenuItem.h"
-#include "kit_sprite/VX_BonusLayer.h"
+#include "kit_scene/VXBonusMenuItem.h"
+#include "kit_scene/VX_BonusLayer.h"
 
 using namespace engine;
 

@@ -6,9 +6,9 @@
 #include "bridge/ZQAD.h"
 #include "bridge/ZQSharers.h"
 #include "bridge/ZQSpread.h"
-#include "core/GameApplication.h"
 #include "core/GameKeys.h"
 #include "java/JavaHost.h"
+#include "launch/GameApplication.h"
 
 #include <thread>
 

@@ -1,4 +1,4 @@
-#include "kit_sprite/VX_BonusLayer.h"
+#include "kit_scene/VX_BonusLayer.h"
 
 #include "core/Coins.h"
 #include "core/DesignSize.h"

@@ -1,9 +1,9 @@
-#include "kit_sprite/VXBonusMenuItem.h"
+#include "kit_scene/VXBonusMenuItem.h"
 
 #include "Engine.h"
 #include "core/GameKeys.h"
 #include "kit_scene/PXUtilities.h"
-#include "kit_sprite/TimedBonus.h"
+#include "kit_scene/TimedBonus.h"
 
 #include <algorithm>
 #include <cmath>

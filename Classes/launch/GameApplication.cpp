@@ -1,4 +1,4 @@
-#include "core/GameApplication.h"
+#include "launch/GameApplication.h"
 
 #include "Engine.h"
 #include "app/Runtime.h"
@@ -8,10 +8,16 @@
 #include "core/DesignSize.h"
 #include "core/GameKeys.h"
 #include "core/GameSharedService.h"
+#include "hospital/KP_SelectLevelTipLayer.h"
 #include "hospital/KP_StartScene.h"
 #include "kit_scene/PXAddShortcut.h"
 #include "kit_scene/PXUtilities.h"
+#include "launch/AllMiniGames.h"
+#include "minigame/MiniGameMainPage.h"
 #include "minigame/MiniGameRules.h"
+#include "rooms/baby_care/KP_BabyCareScene.h"
+#include "rooms/check_up/KP_CheckUpScene.h"
+#include "rooms/delivery/KP_BornScene.h"
 #include "storage/Files.h"
 
 using namespace engine;
@@ -20,6 +26,13 @@ namespace {
 
 constexpr int kShortAbsenceSeconds = 45;
 constexpr float kMusicVolume = 0.2F;
+
+/// The lower parts of the game reach the higher ones only through what they are given here.
+void connectTheParts() {
+    setMiniGameCatalogue(allMiniGames());
+    PXIAPScene::setMiniGameHub(&MiniGameMainPage::scene);
+    KP_SelectLevelTipLayer::setRooms(&KP_CheckUpScene::scene, &KP_BornScene::scene, &KP_BabyCareScene::scene);
+}
 
 void startBonusClockAtFirstLaunch() {
     if (settings().getDouble(setting::kBonusStartTime) < 1) {
@@ -66,6 +79,7 @@ SurfaceFormat GameApplication::surfaceFormat() const {
 }
 
 bool GameApplication::onLaunch() {
+    connectTheParts();
     ZQAD::cacheInterstritial();
     ZQSpread::saveStartGameFlurryEvent();
     AppConfig::getInstance()->doGetConfig(ZQSpread::getAppVersion());

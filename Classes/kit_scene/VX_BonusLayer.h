@@ -1,6 +1,6 @@
 #pragma once
 
-#include "kit_sprite/TimedBonus.h"
+#include "kit_scene/TimedBonus.h"
 #include "scene/Sprite.h"
 #include "widgets/Menu.h"
 
