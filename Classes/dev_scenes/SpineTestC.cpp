@@ -1,4 +1,4 @@
-#include "tests/SpineTestC.h"
+#include "dev_scenes/SpineTestC.h"
 
 #include "Engine.h"
 

@@ -1,4 +1,4 @@
-#include "tests/HelloWorld.h"
+#include "dev_scenes/HelloWorld.h"
 
 #include "Engine.h"
 

@@ -1,4 +1,4 @@
-#include "tests/LabelTest.h"
+#include "dev_scenes/LabelTest.h"
 
 #include "Engine.h"
 #include "input/Input.h"

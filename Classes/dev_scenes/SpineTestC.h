@@ -1,6 +1,6 @@
 #pragma once
 
-#include "tests/DevelopmentScene.h"
+#include "dev_scenes/DevelopmentScene.h"
 
 /// Tries out swapping an attachment: every touch puts the doll in one of her dresses. She is never advanced.
 class SpineTestC : public DevelopmentScene<SpineTestC> {

@@ -1,8 +1,8 @@
 #pragma once
 
+#include "dev_scenes/DevelopmentScene.h"
 #include "kit_sprite/VXTouchableSprite.h"
 #include "storage/PropertyList.h"
-#include "tests/DevelopmentScene.h"
 
 /// Tries out a table of animation states, and hit-testing one attachment: the balloon that the figure holds.
 /// The figure is never advanced.

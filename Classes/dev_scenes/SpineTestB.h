@@ -1,6 +1,6 @@
 #pragma once
 
-#include "tests/DevelopmentScene.h"
+#include "dev_scenes/DevelopmentScene.h"
 
 /// Tries out a skin, and switching between looping animations: a swimmer and her four strokes.
 class SpineTestB : public DevelopmentScene<SpineTestB> {

@@ -1,4 +1,4 @@
-#include "tests/SpineTestB.h"
+#include "dev_scenes/SpineTestB.h"
 
 #include "Engine.h"
 

@@ -1,4 +1,4 @@
-#include "tests/HelloWorld2.h"
+#include "dev_scenes/HelloWorld2.h"
 
 #include "Engine.h"
 #include "kit_scene/PXUtilities.h"

@@ -1,7 +1,7 @@
 #pragma once
 
+#include "dev_scenes/DevelopmentScene.h"
 #include "kit_sprite/VXTouchableSprite.h"
-#include "tests/DevelopmentScene.h"
 
 /// Tries out scrubbing an animation: the nurse runs as far as a handle is slid. The handle goes all the way right,
 /// then all the way left, and never turns back in between.

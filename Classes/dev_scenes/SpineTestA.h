@@ -1,7 +1,7 @@
 #pragma once
 
+#include "dev_scenes/DevelopmentScene.h"
 #include "scene/Sprite.h"
-#include "tests/DevelopmentScene.h"
 
 /// Tries out a queue of mixed animations, and a sprite that follows a bone: the star on the nurse's wand.
 /// The nurse is never advanced, so her routine waits at its start.

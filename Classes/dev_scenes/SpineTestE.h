@@ -1,7 +1,7 @@
 #pragma once
 
+#include "dev_scenes/DevelopmentScene.h"
 #include "kit_sprite/VXTouchableSprite.h"
-#include "tests/DevelopmentScene.h"
 
 /// Tries out scrubbing with a crank: the nurse runs as far as a knob is wound round its circle, counter-clockwise.
 class SpineTestE : public DevelopmentScene<SpineTestE>, public VXTouchableSpriteDelegate {

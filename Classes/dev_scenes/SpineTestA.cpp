@@ -1,4 +1,4 @@
-#include "tests/SpineTestA.h"
+#include "dev_scenes/SpineTestA.h"
 
 #include "Engine.h"
 

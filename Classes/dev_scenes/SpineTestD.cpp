@@ -1,4 +1,4 @@
-#include "tests/SpineTestD.h"
+#include "dev_scenes/SpineTestD.h"
 
 #include "Engine.h"
 #include "core/DesignSize.h"

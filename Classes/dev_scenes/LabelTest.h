@@ -1,6 +1,6 @@
 #pragma once
 
-#include "tests/DevelopmentScene.h"
+#include "dev_scenes/DevelopmentScene.h"
 #include "text/BitmapLabel.h"
 
 /// Tries out a bitmap font, on a clock that changes colour every tick, and logs the accelerometer.

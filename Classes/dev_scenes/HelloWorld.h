@@ -1,6 +1,6 @@
 #pragma once
 
-#include "tests/DevelopmentScene.h"
+#include "dev_scenes/DevelopmentScene.h"
 
 /// Tries out a row of text buttons. They lead nowhere.
 class HelloWorld : public DevelopmentScene<HelloWorld> {

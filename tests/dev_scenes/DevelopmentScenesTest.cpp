@@ -1,8 +1,8 @@
+#include "dev_scenes/HelloWorld2.h"
+#include "dev_scenes/SpineTestD.h"
 #include "minigame/MiniGameMainPage.h"
 #include "storage/Files.h"
 #include "support/GameTest.h"
-#include "tests/HelloWorld2.h"
-#include "tests/SpineTestD.h"
 #include "text/BitmapLabel.h"
 #include "widgets/MenuItemLabel.h"
 

@@ -1,4 +1,4 @@
-#include "tests/SpineTestE.h"
+#include "dev_scenes/SpineTestE.h"
 
 #include "Engine.h"
 #include "kit_scene/PXUtilities.h"

@@ -1,4 +1,4 @@
-#include "tests/DevelopmentScene.h"
+#include "dev_scenes/DevelopmentScene.h"
 
 #include "Engine.h"
 #include "widgets/MenuItemLabel.h"
