@@ -1,14 +1,17 @@
 #pragma once
 
+#include "hospital/HallDoor.h"
+#include "hospital/HallPatient.h"
 #include "hospital/HospitalRules.h"
 #include "hospital/KP_LevelUpDialog.h"
 #include "hospital/KP_PurchaseCoinsLayer.h"
 #include "kit_scene/PXIAPScene.h"
 #include "scene/Sprite.h"
 
+#include <optional>
+
 class CoinBar;
-class Mother;
-class VXImageLabelSprite;
+class LevelBar;
 
 /// The hall between two visits. A patient walks up to the desk and asks for one of three rooms, and the top bar
 /// sells the level that opens the next door. Every return builds a new hall, with a new patient.
@@ -31,15 +34,7 @@ class KP_HallScene final : public PXIAPScene, public KP_PurchaseCoinsDelegate, p
     void onClosePurchaseCoins() override { updateMyCoinsLabel(); }
 
   private:
-    struct Doorway {
-        engine::Sprite* door = nullptr;
-        engine::Sprite* glow = nullptr;
-        engine::Sprite* sign = nullptr;
-        engine::Sprite* lock = nullptr;    // The first door has none.
-        engine::Sprite* handles = nullptr; // Only the middle door has them.
-    };
-
-    // The visit: KP_HallScene.cpp
+    // The visit
 
     void chooseDoor();
     void admitPatient();
@@ -52,32 +47,7 @@ class KP_HallScene final : public PXIAPScene, public KP_PurchaseCoinsDelegate, p
     void topbarLeftBottonClickCallback(engine::Ref* sender);
     void peopleInDoorSceneEndCallback();
 
-    // The top bar: KP_HallSceneTopBar.cpp
-
-    void uiTopCoinBarInit();
-    void addLevelBar(float line);
-    void addArrows();
-    void showLevel();
-    void updateLevelUpArrow();
-    void updateMyCoinsLabel(engine::Ref* sender = nullptr);
-    void topbarByCoinsClickCallback(engine::Ref* sender);
-    void topbarUpLevelClickCallback(engine::Ref* sender);
-    /// The bonus button keeps its own time.
-    void bonusButtonRefresh() {}
-
-    // Walls, doors and desk: KP_HallSceneDecor.cpp
-
-    void uiInitSceneBG();
-    void addCeiling();
-    void addWallsAndDoors();
-    void addDoorway(int number, engine::Node* wall, engine::Vec2 foot);
-    void addDesk();
-    /// Takes the lock off each door that the level has opened, and greys the signs of the rest.
-    void showLocks();
-    void openChosenDoor();
-    Doorway& doorway(int number) { return doorways.at(number - 1); }
-
-    // The patient: KP_HallScenePatient.cpp
+    // The patient
 
     void initPeople_1() { buildPatient(1); }
     void initPeople_2() { buildPatient(2); }
@@ -90,7 +60,27 @@ class KP_HallScene final : public PXIAPScene, public KP_PurchaseCoinsDelegate, p
     void initWord();
     /// One burst of talking; "zui" is the mouth.
     void wordZuiAction(float seconds = 0);
-    void removeBubble();
+
+    // Walls, doors and desk
+
+    void uiInitSceneBG();
+    void addCeiling();
+    void addWallsAndDoors();
+    void addDesk();
+    /// Takes the lock off each door that the level has opened, and greys the signs of the rest.
+    void showLocks();
+    HallDoor& doorway(int number) { return doors.at(number - 1); }
+
+    // The top bar
+
+    void uiTopCoinBarInit();
+    void addArrows();
+    void updateLevelUpArrow();
+    void updateMyCoinsLabel(engine::Ref* sender = nullptr);
+    void topbarByCoinsClickCallback(engine::Ref* sender);
+    void topbarUpLevelClickCallback(engine::Ref* sender);
+    /// The bonus button keeps its own time.
+    void bonusButtonRefresh() {}
 
     // These become the scene's children, beside this layer.
     engine::RefPtr<engine::Layer> backgroundLayer;
@@ -105,19 +95,14 @@ class KP_HallScene final : public PXIAPScene, public KP_PurchaseCoinsDelegate, p
 
     int level = 1;
     int door = 0;
-    std::array<Doorway, hospital::kTopLevel> doorways;
+    std::array<HallDoor, hospital::kTopLevel> doors;
 
     engine::MenuItem* goInButton = nullptr;
     engine::MenuItem* backButton = nullptr;
-    engine::MenuItem* levelUpButton = nullptr;
     CoinBar* coinBar = nullptr;
-    engine::Sprite* levelBar = nullptr;
-    engine::Sprite* levelCaption = nullptr;
-    VXImageLabelSprite* levelLabel = nullptr;
-    VXImageLabelSprite* costLabel = nullptr;
+    LevelBar* levelBar = nullptr;
     engine::Sprite* goInArrow = nullptr;
     engine::Sprite* levelUpArrow = nullptr;
 
-    Mother* patient = nullptr;
-    engine::Sprite* bubble = nullptr;
+    std::optional<HallPatient> patient;
 };

@@ -7,11 +7,17 @@
 #include "hospital/KP_HallScene.h"
 #include "hospital/TopStrip.h"
 #include "kit_scene/PXBgLayer.h"
-#include "rooms/baby_care/KP_BabyCareScene.h"
-#include "rooms/check_up/KP_CheckUpScene.h"
-#include "rooms/delivery/KP_BornScene.h"
+
+#include <array>
 
 using namespace engine;
+
+namespace {
+
+/// Behind doors 1, 2 and 3.
+std::array<KP_SelectLevelTipLayer::RoomScene, 3> rooms{};
+
+} // namespace
 
 Scene* KP_SelectLevelTipLayer::scene(int door) {
     auto* scene = Scene::create();
@@ -44,13 +50,18 @@ void KP_SelectLevelTipLayer::clickStart(Ref* /*sender*/) {
     scheduleOnce(&KP_SelectLevelTipLayer::goStart, 0.6F);
 }
 
+void KP_SelectLevelTipLayer::setRooms(RoomScene checkUp, RoomScene delivery, RoomScene babyCare) {
+    rooms = {checkUp, delivery, babyCare};
+}
+
 void KP_SelectLevelTipLayer::goStart(float /*seconds*/) {
-    if (door == hospital::kCheckUpDoor) {
-        director().replaceScene(KP_CheckUpScene::scene());
-    } else if (door == hospital::kDeliveryDoor) {
-        director().replaceScene(KP_BornScene::scene());
-    } else if (door == hospital::kBabyCareDoor) {
-        director().replaceScene(KP_BabyCareScene::scene());
+    if (door < hospital::kCheckUpDoor || door > hospital::kBabyCareDoor) {
+        return;
+    }
+    if (const RoomScene room = rooms.at(door - hospital::kCheckUpDoor)) {
+        director().replaceScene(room());
+    } else {
+        reportProblem(format("No room is behind door %d", door));
     }
 }
 

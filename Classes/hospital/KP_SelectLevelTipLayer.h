@@ -7,6 +7,10 @@ class KP_SelectLevelTipLayer final : public PXIAPScene {
   public:
     /// Door 1 leads to the check-up room, 2 to the delivery room and 3 to the baby-care room.
     static engine::Scene* scene(int door);
+    /// Builds the room behind a door. The rooms stand above the hospital, so the game's launch gives them.
+    using RoomScene = engine::Scene* (*)();
+    static void setRooms(RoomScene checkUp, RoomScene delivery, RoomScene babyCare);
+
     static KP_SelectLevelTipLayer* create(int door) { return engine::create<KP_SelectLevelTipLayer>(door); }
 
     explicit KP_SelectLevelTipLayer(int door) : door(door) {}

@@ -4,11 +4,12 @@
 #include "bridge/ZQSpread.h"
 #include "kit_scene/Motions.h"
 #include "kit_scene/PXUtilities.h"
-#include "minigame/MiniGameMainPage.h"
 
 using namespace engine;
 
 namespace {
+
+PXIAPScene::MiniGameHub miniGameHub = nullptr;
 
 /// It pops up from almost nothing, then throbs to catch the eye.
 MenuItem* addThrobbingButton(Layer* layer, const char* picture, MenuCallback callback) {
@@ -18,6 +19,8 @@ MenuItem* addThrobbingButton(Layer* layer, const char* picture, MenuCallback cal
 }
 
 } // namespace
+
+void PXIAPScene::setMiniGameHub(MiniGameHub hub) { miniGameHub = hub; }
 
 MenuItem* PXIAPScene::addPrivacyPolicyButton(Node* parent) {
     return addButton(parent, {"common/privacy.png"}, [this](Ref*) { showPrivacyPolicy(); });
@@ -32,9 +35,11 @@ MenuItem* PXIAPScene::addMiniGameButton(Layer* layer) {
 }
 
 void PXIAPScene::showMiniGames(Ref* /*sender*/) {
-    if (!PXUtilities::doWithTiLiNotEnough()) {
+    if (!miniGameHub) {
+        reportProblem("The gift has no mini-game hub to open");
+    } else if (!PXUtilities::doWithTiLiNotEnough()) {
         audio().stopAllEffects();
-        director().pushScene(MiniGameMainPage::scene(4, false));
+        director().pushScene(miniGameHub(4, false));
     }
 }
 

@@ -9,6 +9,11 @@ class PXIAPScene : public PXKeyPadScence {
     virtual engine::MenuItem* addPrivacyPolicyButton(engine::Node* parent);
     virtual void showPrivacyPolicy();
 
+    /// Builds the mini-game hub, as `MiniGameMainPage::scene` does. The mini-games stand above the kits, so the
+    /// game's launch gives it.
+    using MiniGameHub = engine::Scene* (*)(int unused, bool keepPropInfo);
+    static void setMiniGameHub(MiniGameHub hub);
+
     /// The gift box that opens the mini-games.
     virtual engine::MenuItem* addMiniGameButton(engine::Layer* layer);
     virtual void showMiniGames(engine::Ref* sender);

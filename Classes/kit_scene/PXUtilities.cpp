@@ -2,19 +2,12 @@
 
 #include "Engine.h"
 #include "app/Snapshot.h"
+#include "bridge/Device.h"
 #include "rendering/Renderer.h"
 
 #include <algorithm>
 
 using namespace engine;
-
-namespace {
-
-constexpr int kSmallPhoneWidth = 320;
-
-bool runsOn(Platform platform) { return runtime().platform() == platform; }
-
-} // namespace
 
 float PXUtilities::calculateFillScaleTimes(Size size) {
     return std::max(windowSize().width / size.width, windowSize().height / size.height);
@@ -22,16 +15,11 @@ float PXUtilities::calculateFillScaleTimes(Size size) {
 
 Vec2 PXUtilities::getPointInParentNode(const Touch& touch, const Node* node) { return node->toLocal(touch.location); }
 
-bool PXUtilities::isShowHighRetinaImages() {
-    const bool smallPhone = runsOn(Platform::IPhone) && runtime().view()->frameSize().width <= kSmallPhoneWidth;
-    return !runsOn(Platform::Android) && !smallPhone;
-}
+bool PXUtilities::isShowHighRetinaImages() { return device::usesLargePictures(); }
 
-bool PXUtilities::shouldShowHighRetinaImages() {
-    return isIpadShow() || (runsOn(Platform::IPhone) && windowSize().width > kSmallPhoneWidth);
-}
+bool PXUtilities::shouldShowHighRetinaImages() { return device::hasLargeLayout(); }
 
-bool PXUtilities::isIpadShow() { return runsOn(Platform::IPad); }
+bool PXUtilities::isIpadShow() { return device::isTablet(); }
 
 // Textures of any size come with OpenGL ES 3, so only the compression is in question.
 bool PXUtilities::isGlVersionCorrect() {

@@ -1,6 +1,6 @@
 #include "kit_sprite/VXTouchableSprite.h"
 
-#include "kit_scene/PXUtilities.h"
+#include "bridge/Device.h"
 
 #include <algorithm>
 
@@ -12,7 +12,7 @@ VXTouchableSprite* VXTouchableSprite::create(const std::string& picture) {
     return sprite;
 }
 
-bool VXTouchableSprite::shouldShowHighRetinaImages() { return PXUtilities::shouldShowHighRetinaImages(); }
+bool VXTouchableSprite::shouldShowHighRetinaImages() { return device::hasLargeLayout(); }
 
 void VXTouchableSprite::initSprite() {
     touchRect.reset();
@@ -44,12 +44,11 @@ void VXTouchableSprite::onEnter() {
 }
 
 bool VXTouchableSprite::onTouchBegan(const Touch& touch) {
-    if (!touchEnabled || draggingFinger || !isShown() ||
-        !getRect().contains(PXUtilities::getPointInParentNode(touch, this))) {
+    if (!touchEnabled || draggingFinger || !isShown() || !getRect().contains(toLocal(touch.location))) {
         return false;
     }
     draggingFinger = touch.id;
-    lastTouchPoint = PXUtilities::getPointInParentNode(touch, parent());
+    lastTouchPoint = parent()->toLocal(touch.location);
     if (delegate) {
         delegate->didStartMovingSprite(this);
         delegate->didStartMovingSpriteWithTouch(this, touch);
@@ -61,7 +60,7 @@ void VXTouchableSprite::onTouchMoved(const Touch& touch) {
     if (draggingFinger != touch.id) {
         return;
     }
-    const Vec2 point = PXUtilities::getPointInParentNode(touch, parent());
+    const Vec2 point = parent()->toLocal(touch.location);
     setPosition(position() + (point - std::exchange(lastTouchPoint, point)));
     if (delegate) {
         delegate->didMoveSprite(this);

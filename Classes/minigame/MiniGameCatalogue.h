@@ -12,6 +12,8 @@ struct MiniGameEntry {
     engine::Scene* (*scene)();
 };
 
+/// The games stand above their framework, so the game's launch hands it their table, which must outlive the game.
+void setMiniGameCatalogue(std::span<const MiniGameEntry> games);
 std::span<const MiniGameEntry> miniGameCatalogue();
 
 /// Puts a fresh run of the game in the place of the top scene. An unknown id is reported, and changes nothing.

@@ -1,7 +1,7 @@
 #include "launch/Launch.h"
 
 #include "bridge/AppConfigAux.h"
-#include "core/GameApplication.h"
+#include "launch/GameApplication.h"
 #include "screens/Screens.h"
 #include "services/DesktopHost.h"
 

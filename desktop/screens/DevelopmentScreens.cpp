@@ -1,13 +1,13 @@
 #include "Engine.h"
+#include "dev_scenes/HelloWorld.h"
+#include "dev_scenes/HelloWorld2.h"
+#include "dev_scenes/LabelTest.h"
+#include "dev_scenes/SpineTestA.h"
+#include "dev_scenes/SpineTestB.h"
+#include "dev_scenes/SpineTestC.h"
+#include "dev_scenes/SpineTestD.h"
+#include "dev_scenes/SpineTestE.h"
 #include "screens/Screens.h"
-#include "tests/HelloWorld.h"
-#include "tests/HelloWorld2.h"
-#include "tests/LabelTest.h"
-#include "tests/SpineTestA.h"
-#include "tests/SpineTestB.h"
-#include "tests/SpineTestC.h"
-#include "tests/SpineTestD.h"
-#include "tests/SpineTestE.h"
 
 using namespace engine;
 

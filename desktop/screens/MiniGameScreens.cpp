@@ -1,5 +1,5 @@
 #include "Engine.h"
-#include "minigame/MiniGameCatalogue.h"
+#include "launch/AllMiniGames.h"
 #include "minigame/MiniGameCommomPopLayer.h"
 #include "minigame/MiniGameCountDownLayer.h"
 #include "minigame/MiniGameGameOver.h"
@@ -64,7 +64,7 @@ void openBoxReward() {
 
 std::vector<Screen> gameScreens() {
     std::vector<Screen> screens;
-    for (const MiniGameEntry& game : miniGameCatalogue()) {
+    for (const MiniGameEntry& game : allMiniGames()) {
         screens.push_back({game.className, [game] {
                                openHubAndChoose(game.id);
                                pushNow(game.scene());

@@ -7,10 +7,10 @@
 #include "bridge/ZQSharers.h"
 #include "bridge/ZQSpread.h"
 #include "core/Coins.h"
-#include "core/GameApplication.h"
 #include "core/GameKeys.h"
 #include "dialogs_alt/UI_PurchaseCoinsLayer.h"
 #include "java/JavaHost.h"
+#include "launch/GameApplication.h"
 
 #include <thread>
 

@@ -3,6 +3,7 @@
 #include "core/GameSharedService.h"
 #include "hospital/KP_CoinsNotEnoughDialog.h"
 #include "kit_scene/PXIAPScene.h"
+#include "launch/AllMiniGames.h"
 #include "minigame/MiniGameCatalogue.h"
 #include "minigame/MiniGameLevel.h"
 #include "minigame/MiniGameMainPage.h"
@@ -365,7 +366,7 @@ TEST_P(Framework, TheResultCannotBeSkippedAndPaysOnce) {
 
 TEST_P(Framework, TheResultsRestartPaysAndStartsTheSameGameAgainOverTheHub) {
     int paid = 0;
-    for (const MiniGameEntry& entry : miniGameCatalogue()) {
+    for (const MiniGameEntry& entry : allMiniGames()) {
         SCOPED_TRACE(entry.className);
         open(entry.className);
         const int depth = director().sceneCount();
