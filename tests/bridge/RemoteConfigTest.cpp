@@ -444,7 +444,7 @@ TEST_F(RemoteConfig, OnlyWholePicturesOfASaneSizeAreKept) {
 
 TEST_F(RemoteConfig, PicturesAreMeasuredAsTheirDecoderReadsThem) {
     launch(); // So that the assets can be read.
-    const std::string photo = *files().read("dimian@3x.jpg");
+    const std::string photo = *files().read("dimian@1.5x.jpg");
     const std::string picture = png({64, 64});
     const std::string text = pngChunk("tEXt", std::string("\0\0\0\x10\0\0\0\x10", 8) + "Comment");
     const std::vector<std::tuple<std::string, std::string, std::optional<PixelSize>, bool>> pictures{

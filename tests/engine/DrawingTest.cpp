@@ -180,8 +180,8 @@ TEST_F(Drawing, APictureUploadedOverSeveralFramesGetsMipmapsWhenItIsShrunk) {
 }
 
 TEST_F(Drawing, APictureEnlargedWhileItIsUploadedKeepsTheFileItBegan) {
-    ASSERT_TRUE(redStripes(1024).savePng(assets / "wide@2x.png"));
-    ASSERT_TRUE(redStripes(1536).savePng(assets / "wide@3x.png"));
+    ASSERT_TRUE(redStripes(1024).savePng(assets / "wide@1x.png"));
+    ASSERT_TRUE(redStripes(1536).savePng(assets / "wide@1.5x.png"));
     EXPECT_TRUE(runtime().drawUnlessLoading());
     auto* sprite = addSprite(stage, "wide.png", {32, 32}, {.scale = 1.0F / 16});
     for (int held = 0; !runtime().drawUnlessLoading(); ++held) {

@@ -11,7 +11,7 @@ const Image& pixelsOf(std::string picture) {
     static std::map<std::string, Image> loaded;
     const auto [entry, isNew] = loaded.try_emplace(picture);
     if (isNew) {
-        entry->second = Image::load(files().find(picture.insert(picture.rfind('.'), "@3x")).value()).value();
+        entry->second = Image::load(files().find(picture.insert(picture.rfind('.'), "@1.5x")).value()).value();
     }
     return entry->second;
 }
