@@ -104,8 +104,8 @@ void CustomCBImageDownload::follow(const std::vector<Picture>& pictures) {
     for (std::filesystem::directory_iterator each(directory, failed), end; !failed && each != end;
          each.increment(failed)) {
         const std::string name = each->path().filename().string();
-        if ((isSafeName(name) && !wanted.contains(name)) ||
-            (name.starts_with(kTemporaryName) && !temporaries.contains(name))) {
+        if (isSafeName(name) ? !wanted.contains(name)
+                             : name.starts_with(kTemporaryName) && !temporaries.contains(name)) {
             unwanted.push_back(name);
         }
     }

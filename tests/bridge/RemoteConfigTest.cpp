@@ -524,12 +524,14 @@ TEST_F(RemoteConfig, PicturesThatNoListNamesMakeRoomForOneThatItDoes) {
         std::ofstream(data / format("unlisted%zu.png", each)) << png();
     }
     std::ofstream(data / "screen.png") << "the child's";
+    std::ofstream(data / ".download3") << png(); // Left by a launch that was killed while it checked a picture.
     serve(listPath("1.0.0"), "[" + entry(7, "listed.png") + "]");
     serve("/listed.png", png());
     launch();
     awaitReplies(2);
     awaitPictures();
     EXPECT_THAT(picturesIn(data.path()), UnorderedElementsAre("listed.png", "screen.png"));
+    EXPECT_FALSE(fs::exists(data / ".download3"));
     EXPECT_EQ(config().getCustomCBData().id, 7);
 }
 
