@@ -87,8 +87,9 @@ class TreatmentRoom : public PXIAPScene,
 
     /// The tools' heads rest at this fraction of the screen's height.
     static constexpr float kToolLine = 0.2F;
-    /// The tray on the tool layer, from `foot` up to its edge. Its width is the room's to set.
-    engine::Sprite* layTray(float foot, int z = 0);
+    /// The tray on the tool layer, `width` across, from `foot` up to its edge. It is cut to that size from a picture
+    /// large enough for any room and screen, rather than stretched.
+    engine::Sprite* layTray(float foot, float width, int z = 0);
     /// Just above the tools, however tall the screen.
     static float trayEdge();
     /// The tool of the next step, on the tool layer. Its first position is its home.

@@ -10,10 +10,11 @@ using namespace engine;
 
 float TreatmentRoom::trayEdge() { return kToolLine * kSizeDevice.height + 8; }
 
-Sprite* TreatmentRoom::layTray(float foot, int z) {
+Sprite* TreatmentRoom::layTray(float foot, float width, int z) {
     auto* tray =
         addSprite(toolLayer, "tuopan1.png", {kSizeDevice.width / 2, foot}, {.anchor = anchor::kBottom, .z = z});
-    tray->setScaleY((trayEdge() - foot) / tray->height());
+    const Rect whole = tray->frame().rect; // Counted down from its top edge.
+    tray->setTextureRect({whole.x + (whole.width - width) / 2, whole.y, width, trayEdge() - foot});
     return tray;
 }
 

@@ -20,11 +20,7 @@ WardRoom::WardRoom(const Ward& ward)
           .gift = Side::Right,
       }) {}
 
-Sprite* WardRoom::addTray() {
-    auto* tray = layTray(0);
-    tray->setScaleX(1.5F);
-    return tray;
-}
+Sprite* WardRoom::addTray() { return layTray(0, 1.5F * kBaseDesignSize.width); }
 
 Sprite* WardRoom::addPrompt(Node* parent, const char* picture, Vec2 position, float degrees, Vec2 anchor, int z) {
     auto* prompt = addSprite(parent, picture, position, {.anchor = anchor, .z = z, .opacity = 0});

@@ -12,6 +12,9 @@ from kit.widgets import buttons, signed
 NOTEBOOK = (560, 680)  # Five rows of two, each a tick box and a step icon.
 UPHOLSTERY = Tone("#6FD0CB", "#45AEB0")  # No mother wears this colour.
 TICK_BOX = (92, 100)  # Its size is also the step from the box to its icon, and from row to row.
+# As wide as the ward rooms lay it, and as deep as the tallest screen's: the rooms cut it to their width, about its
+# middle, and to their depth, from its top edge.
+TRAY = (960, 304)
 
 
 def top_bar():
@@ -42,13 +45,14 @@ def tick():
 
 
 def tray():
-    """The rooms stretch it both ways, so nothing on it is round."""
-    bed = box(16, 18, 608, 220, 20)
+    """Its lower edge is always below the screen, and a narrow room's cut leaves out its ends."""
+    width, depth = TRAY
+    bed = box(16, 18, width - 32, depth + 40, 20)
     cloth = pale(MINT.light, 0.45)
-    weave = [line(f"M{x} 18v180", WHITE, 14, 0.3) for x in range(40, 640, 40)]
-    weave += [line(f"M0 {y}h640", WHITE, 11, 0.3) for y in range(44, 180, 32)]
+    weave = [line(f"M{x} 18v{depth}", WHITE, 14, 0.3) for x in range(40, width, 40)]
+    weave += [line(f"M0 {y}h{width}", WHITE, 11, 0.3) for y in range(44, depth, 32)]
     return [
-        solid(box(-6, 2, 652, 240, 26), STEEL, shade=(0, 0)), shine("M40 10H250M272 10h26", 4, 0.9),
+        solid(box(-6, 2, width + 12, depth + 60, 26), STEEL, shade=(0, 0)), shine("M200 10H410M432 10h26", 4, 0.9),
         solid(bed, Tone(cloth, pale(MINT.dark, 0.3)), weave, shade=(0, -8), ink=0), line(bed, STEEL.dark, 3),
     ]
 
@@ -90,6 +94,6 @@ def assets():
     yield from buttons("next1_1.png", "next1_2.png", (108, 100), LEAF, glyph.FORWARD, radius=40)
     yield from buttons("skip1.png", "skip2.png", (108, 100), SKY, glyph.SKIP, radius=40)
     yield Picture("suo.png", (64, 76), padlock(32, 38))
-    yield Picture("tuopan1.png", (640, 180), tray())
+    yield Picture("tuopan1.png", TRAY, tray())
     yield Picture("yizi.png", (500, 520), chair())
     yield Picture("ui_jt.png", (80, 80), arrow())

@@ -22,10 +22,8 @@ float stretchOf(const Sprite& sprite) {
     return across / up;
 }
 
-bool coversTheWindow(const Sprite& sprite) {
-    const Rect box = sprite.worldBox();
-    return box.width >= 0.9F * windowSize().width && box.height >= 0.9F * windowSize().height;
-}
+/// A strip as wide as the window, a backdrop, a bar: anything of that breadth shows plainly when it is stretched.
+bool spansHalfTheWindow(const Sprite& sprite) { return sprite.worldBox().width > windowSize().width / 2; }
 
 } // namespace
 
@@ -38,14 +36,14 @@ TEST_P(Screens, EveryOneOpensWithNothingMissing) {
     }
 }
 
-TEST_P(Screens, NoPictureThatFillsTheWindowIsStretched) {
+TEST_P(Screens, NoBroadPictureIsStretched) {
     for (const desktop::Screen& screen : desktop::allScreens()) {
         open(screen.name);
         play(3);
         for (const Sprite* sprite : findAll<Sprite>()) {
             const Size frame = sprite->frame().rect.size();
             // A part of a picture less than two units across is a patch of one colour, with no shape to lose.
-            if (frame.width >= 2 && frame.height >= 2 && coversTheWindow(*sprite)) {
+            if (frame.width >= 2 && frame.height >= 2 && spansHalfTheWindow(*sprite)) {
                 EXPECT_NEAR(stretchOf(*sprite), 1, 0.01) << screen.name << " stretches " << sprite->picture();
             }
         }

@@ -15,7 +15,8 @@ constexpr const char* kLens = "toujing.png";
 /// leftmost opaque pixel (the handle leaves the ring on the other side), gives the size. In the window.
 Rect glassOf(const Node* lens) {
     static const Image image = Image::load(files().find("toujing@1.5x.png").value()).value();
-    const auto [across, down] = image.size;
+    const int across = image.size.width;
+    const int down = image.size.height;
     const auto alphaAt = [&](int x, int y) { return image.pixels[4 * (static_cast<std::size_t>(y) * across + x) + 3]; };
     int clearLeft = across;
     int clearRight = 0;

@@ -57,10 +57,10 @@ Scene* KP_CheckUpScene::scene() {
 KP_CheckUpScene::KP_CheckUpScene() : TreatmentRoom(kPlan) {}
 
 void KP_CheckUpScene::furnish() {
-    auto* tray = layTray(-8, 100);
-    tray->setScaleX(windowSize().width / tray->width());
+    auto* tray = layTray(-8, windowSize().width, 100);
     // The tray grows with a tall screen, and lifts the chair with it so as not to hide her belly.
-    const float trayHeight = tray->height() * kSizeDevice.height / kBaseDesignSize.height;
+    constexpr float kChairLift = 0.1875F; // Of the screen's height.
+    const float trayHeight = kChairLift * kSizeDevice.height;
     addSprite(patientLayer, "yizi.png", {tray->x(), 0.88F * trayHeight}, {.anchor = anchor::kBottom});
 
     initPeople();
