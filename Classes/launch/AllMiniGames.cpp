@@ -1,14 +1,14 @@
 #include "launch/AllMiniGames.h"
 
-#include "minigames/bird_fly/MiniGameBirdFlyScene.h"
-#include "minigames/break_out/MiniGameBreakOutScene.h"
-#include "minigames/card_memory/MiniGameCardMemoryLayer.h"
-#include "minigames/find_diff/MiniGameFindDiffScene.h"
-#include "minigames/fishing/MiniGameFishingScene.h"
-#include "minigames/jump/MiniGameJumpScene.h"
-#include "minigames/jump_ladder/MiniGameJumpLadderScene.h"
-#include "minigames/sorting/MiniGameSortingScene.h"
-#include "minigames/whack/MiniGameWhackBooLayer.h"
+#include "arcade_games/bird_fly/MiniGameBirdFlyScene.h"
+#include "arcade_games/break_out/MiniGameBreakOutScene.h"
+#include "arcade_games/card_memory/MiniGameCardMemoryLayer.h"
+#include "arcade_games/find_diff/MiniGameFindDiffScene.h"
+#include "arcade_games/fishing/MiniGameFishingScene.h"
+#include "arcade_games/jump/MiniGameJumpScene.h"
+#include "arcade_games/jump_ladder/MiniGameJumpLadderScene.h"
+#include "arcade_games/sorting/MiniGameSortingScene.h"
+#include "arcade_games/whack/MiniGameWhackBooLayer.h"
 
 #include <array>
 

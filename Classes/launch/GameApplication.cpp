@@ -2,6 +2,8 @@
 
 #include "Engine.h"
 #include "app/Runtime.h"
+#include "arcade/MiniGameMainPage.h"
+#include "arcade/MiniGameRules.h"
 #include "bridge/AppConfig.h"
 #include "bridge/ZQAD.h"
 #include "bridge/ZQSpread.h"
@@ -13,8 +15,6 @@
 #include "kit_scene/PXAddShortcut.h"
 #include "kit_scene/PXUtilities.h"
 #include "launch/AllMiniGames.h"
-#include "minigame/MiniGameMainPage.h"
-#include "minigame/MiniGameRules.h"
 #include "rooms/baby_care/KP_BabyCareScene.h"
 #include "rooms/check_up/KP_CheckUpScene.h"
 #include "rooms/delivery/KP_BornScene.h"
