@@ -1,4 +1,5 @@
 #include "Engine.h"
+#include "application/AllMiniGames.h"
 #include "arcade/MiniGameCommomPopLayer.h"
 #include "arcade/MiniGameCountDownLayer.h"
 #include "arcade/MiniGameGameOver.h"
@@ -12,7 +13,6 @@
 #include "arcade/MiniGameUtil.h"
 #include "arcade_games/box_reward/MiniGameBoxScene.h"
 #include "arcade_games/find_diff/MiniGameFindDiffScene.h"
-#include "launch/AllMiniGames.h"
 #include "screens/Screens.h"
 
 namespace desktop {

@@ -1,4 +1,5 @@
 #include "app/Runtime.h"
+#include "application/AllMiniGames.h"
 #include "arcade/MiniGameCatalogue.h"
 #include "arcade/MiniGameLevel.h"
 #include "arcade/MiniGameMainPage.h"
@@ -14,7 +15,6 @@
 #include "core/GameSharedService.h"
 #include "hospital/KP_CoinsNotEnoughDialog.h"
 #include "kit_scene/PXIAPScene.h"
-#include "launch/AllMiniGames.h"
 #include "screens/Screens.h"
 #include "support/MiniGameTest.h"
 

@@ -2,13 +2,13 @@
 
 #include "Engine.h"
 #include "app/Runtime.h"
+#include "application/GameApplication.h"
 #include "bridge/AppConfigAux.h"
 #include "bridge/ZQAD.h"
 #include "bridge/ZQSharers.h"
 #include "bridge/ZQSpread.h"
 #include "core/GameKeys.h"
 #include "java/JavaHost.h"
-#include "launch/GameApplication.h"
 
 #include <thread>
 

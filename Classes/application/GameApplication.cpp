@@ -1,7 +1,8 @@
-#include "launch/GameApplication.h"
+#include "application/GameApplication.h"
 
 #include "Engine.h"
 #include "app/Runtime.h"
+#include "application/AllMiniGames.h"
 #include "arcade/MiniGameMainPage.h"
 #include "arcade/MiniGameRules.h"
 #include "bridge/AppConfig.h"
@@ -14,7 +15,6 @@
 #include "hospital/KP_StartScene.h"
 #include "kit_scene/PXAddShortcut.h"
 #include "kit_scene/PXUtilities.h"
-#include "launch/AllMiniGames.h"
 #include "rooms/baby_care/KP_BabyCareScene.h"
 #include "rooms/check_up/KP_CheckUpScene.h"
 #include "rooms/delivery/KP_BornScene.h"

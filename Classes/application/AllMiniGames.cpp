@@ -1,4 +1,4 @@
-#include "launch/AllMiniGames.h"
+#include "application/AllMiniGames.h"
 
 #include "arcade_games/bird_fly/MiniGameBirdFlyScene.h"
 #include "arcade_games/break_out/MiniGameBreakOutScene.h"
