@@ -36,7 +36,7 @@ def decode(path):
 
 def music_volume():
     """What the game turns the music down to."""
-    source = (ROOT / "Classes/launch/GameApplication.cpp").read_text()
+    source = (ROOT / "Classes/application/GameApplication.cpp").read_text()
     return float(re.search(r"kMusicVolume = ([\d.]+)F;", source).group(1))
 
 

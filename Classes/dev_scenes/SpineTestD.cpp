@@ -1,8 +1,8 @@
 #include "dev_scenes/SpineTestD.h"
 
 #include "Engine.h"
+#include "arcade/MiniGameMainPage.h"
 #include "core/DesignSize.h"
-#include "minigame/MiniGameMainPage.h"
 
 #include <cmath>
 

@@ -1,10 +1,10 @@
 #include "dialogs_alt/UI_GoToMiniGameTipLayer.h"
 
+#include "arcade/MiniGameResultLayer.h"
 #include "core/DesignSize.h"
 #include "core/GameKeys.h"
 #include "core/GameSharedService.h"
 #include "dialogs_alt/AltDialogParts.h"
-#include "minigame/MiniGameResultLayer.h"
 
 using namespace engine;
 

@@ -1,10 +1,10 @@
 #include "dialogs_alt/UnlockTip.h"
 
+#include "arcade/MiniGameReminder.h"
 #include "bridge/ZQAD.h"
 #include "core/DesignSize.h"
 #include "core/GameSharedService.h"
 #include "dialogs_alt/AltDialogParts.h"
-#include "minigame/MiniGameReminder.h"
 
 using namespace engine;
 

@@ -1,7 +1,7 @@
 #pragma once
 
+#include "arcade/MiniGameRules.h"
 #include "kit_scene/PXIAPScene.h"
-#include "minigame/MiniGameRules.h"
 #include "widgets/MenuItem.h"
 
 /// What the stage tip and the tool tip share: a board that offers one way to open a lock, which is a video if the

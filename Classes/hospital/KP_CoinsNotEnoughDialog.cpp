@@ -1,12 +1,12 @@
 #include "hospital/KP_CoinsNotEnoughDialog.h"
 
+#include "arcade/MiniGameMainPage.h"
 #include "core/Coins.h"
 #include "core/DesignSize.h"
 #include "core/GameKeys.h"
 #include "kit_scene/DialogParts.h"
 #include "kit_scene/PXUtilities.h"
 #include "kit_sprite/DigitFit.h"
-#include "minigame/MiniGameMainPage.h"
 
 using namespace engine;
 

@@ -1,9 +1,9 @@
 #include "hospital/KP_PurchaseCoinsLayer.h"
 
+#include "arcade/MiniGameMainPage.h"
 #include "core/DesignSize.h"
 #include "core/GameKeys.h"
 #include "kit_scene/DialogParts.h"
-#include "minigame/MiniGameMainPage.h"
 
 using namespace engine;
 

@@ -1,6 +1,7 @@
 #include "hospital/KP_StartScene.h"
 
 #include "Engine.h"
+#include "arcade/MiniGameMainPage.h"
 #include "bridge/ZQAD.h"
 #include "bridge/ZQSpread.h"
 #include "core/DesignSize.h"
@@ -12,7 +13,6 @@
 #include "kit_scene/PXBgLayer.h"
 #include "kit_scene/PXUtilities.h"
 #include "kit_scene/PXzenqoSprite.h"
-#include "minigame/MiniGameMainPage.h"
 
 using namespace engine;
 

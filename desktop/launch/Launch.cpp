@@ -1,7 +1,7 @@
 #include "launch/Launch.h"
 
+#include "application/GameApplication.h"
 #include "bridge/AppConfigAux.h"
-#include "launch/GameApplication.h"
 #include "screens/Screens.h"
 #include "services/DesktopHost.h"
 

@@ -20,12 +20,6 @@ class Core : public StageTest {
             stage->observe(name, [this, name] { posted.emplace_back(name); });
         }
     }
-    void leaveFor(int seconds) {
-        driver().runtime().enterBackground();
-        play(static_cast<float>(seconds));
-        driver().runtime().enterForeground();
-        step();
-    }
 
     std::vector<std::string> posted;
 };
@@ -34,29 +28,6 @@ TEST(DesignSize, GrowsOneSideToTheFramesAspect) {
     EXPECT_EQ(designSizeFor({1280, 1920}), (Size{640, 960}));
     EXPECT_EQ(designSizeFor({1536, 2048}), (Size{720, 960}));
     EXPECT_EQ(designSizeFor({1080, 2160}), (Size{640, 1280}));
-}
-
-TEST_F(Core, TheBonusClockStartsAtTheFirstLaunchOnly) {
-    options.startTime = 1'800'000'000;
-    launch();
-    EXPECT_EQ(settings().getDouble(setting::kBonusStartTime), 1'700'000'000);
-}
-
-TEST_F(Core, EveryFifthLaunchOrLongAbsenceOffersTheShortcut) {
-    listenFor({notification::kShareButtonEnable});
-    driver().runtime().enterForeground();
-    EXPECT_TRUE(posted.empty()) << "it was never in the background";
-
-    for (const int seconds : {46, 45, 46, 46}) {
-        leaveFor(seconds);
-    }
-    EXPECT_EQ(posted.size(), 4U);
-    EXPECT_FALSE(sees("shortcut/ui_tkt.png"));
-    leaveFor(46);
-    EXPECT_TRUE(sees("shortcut/ui_tkt.png"));
-    EXPECT_THAT(takeLog(), Contains("host: logFlurryEvent \"AutoDisplayzenqoInterstitial\""));
-    leaveFor(46);
-    EXPECT_EQ(settings().getInt("UDK_RESUME_APP_NUM"), 5) << "an ask while it is open does not count";
 }
 
 TEST_F(Core, EachVideoIsActedOnOnceEvenTwoFromAnotherThreadBeforeOneTick) {

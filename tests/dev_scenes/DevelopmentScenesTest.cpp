@@ -1,6 +1,6 @@
+#include "arcade/MiniGameMainPage.h"
 #include "dev_scenes/HelloWorld2.h"
 #include "dev_scenes/SpineTestD.h"
-#include "minigame/MiniGameMainPage.h"
 #include "storage/Files.h"
 #include "support/GameTest.h"
 #include "text/BitmapLabel.h"

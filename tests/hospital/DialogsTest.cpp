@@ -1,3 +1,4 @@
+#include "arcade/MiniGameMainPage.h"
 #include "core/Coins.h"
 #include "core/GameKeys.h"
 #include "core/GameSharedService.h"
@@ -6,7 +7,6 @@
 #include "hospital/KP_HallScene.h"
 #include "hospital/KP_SelectLevelTipLayer.h"
 #include "hospital/KP_ToolsResultAlertDialog.h"
-#include "minigame/MiniGameMainPage.h"
 #include "rooms/baby_care/KP_BabyCareScene.h"
 #include "rooms/check_up/KP_CheckUpScene.h"
 #include "rooms/delivery/KP_BornScene.h"

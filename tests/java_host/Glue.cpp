@@ -2,6 +2,7 @@
 
 #include "Engine.h"
 #include "app/Runtime.h"
+#include "application/GameApplication.h"
 #include "bridge/AppConfigAux.h"
 #include "bridge/ZQAD.h"
 #include "bridge/ZQSharers.h"
@@ -10,7 +11,6 @@
 #include "core/GameKeys.h"
 #include "dialogs_alt/UI_PurchaseCoinsLayer.h"
 #include "java/JavaHost.h"
-#include "launch/GameApplication.h"
 
 #include <thread>
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "minigame/MiniGameRules.h"
+#include "arcade/MiniGameRules.h"
 #include "support/GameTest.h"
 
 /// The way into a mini-game and out of it again, by touches, for the games' bots to play between.

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "minigame/MiniGameMainPage.h"
-#include "minigame/MiniGameUtil.h"
+#include "arcade/MiniGameMainPage.h"
+#include "arcade/MiniGameUtil.h"
 #include "rooms/WardRoom.h"
 #include "support/RoomTest.h"
 

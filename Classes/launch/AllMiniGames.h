@@ -1,6 +1,0 @@
-#pragma once
-
-#include "minigame/MiniGameCatalogue.h"
-
-/// Every game of the framework's catalogue, the hub's eight and the whack game that nothing opens, in id order.
-std::span<const MiniGameEntry> allMiniGames();
