@@ -40,7 +40,7 @@ class KP_CheckUpScene final : public TreatmentRoom {
     static constexpr int kRestingZ = 110;
     static constexpr int kLiftedZ = 200;
 
-    // Set-up and the frame: KP_CheckUpScene.cpp
+    // Set-up and the frame
     void furnish() override;
     void createTools();
     void bookItemClickCallback(engine::Ref* sender) override;
@@ -58,7 +58,7 @@ class KP_CheckUpScene final : public TreatmentRoom {
     void skipMenuItemCallback(engine::Ref* sender);
     std::vector<engine::Node*> movingParts() const;
 
-    // The patient: KP_CheckUpScenePatient.cpp
+    // The patient
     void initPeople();
     void initPeople_1() { seatPatient(1, "yifu1"); }
     void initPeople_2() { seatPatient(2, "yi1"); }
@@ -69,7 +69,7 @@ class KP_CheckUpScene final : public TreatmentRoom {
     void playZhayanAction();
     void pullFace(const char* mouth, float seconds);
 
-    // Dragging: KP_CheckUpSceneDragging.cpp
+    // Dragging
     static engine::Sprite* addBlinker(engine::Node* parent, const char* picture, engine::Vec2 position,
                                       engine::Vec2 anchor);
     void checkToolsMoveScope(VXTouchableSprite* tool) const;
@@ -82,7 +82,7 @@ class KP_CheckUpScene final : public TreatmentRoom {
     bool isBusy() const { return toolAtWork != nullptr; }
     void becomeFree();
 
-    // What the tools do: KP_CheckUpSceneTools.cpp
+    // What the tools do
     void toolXintiao(); // The heartbeat.
     void soundHeartSchedule(float seconds);
     void toolsXintiaoEndCallback(float seconds);
