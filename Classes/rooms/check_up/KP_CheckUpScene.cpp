@@ -76,8 +76,6 @@ constexpr std::array<Handling, 5> kHandling{{
 constexpr float kListeningSeconds = 3;
 constexpr int kReadOutZ = 220;
 constexpr int kHeartTag = 100;
-constexpr Vec2 kTubeMouth{142, 88}; // On the blood stand.
-constexpr Vec2 kGelSpot{264, 250};  // On the patient.
 
 Vec2 belowTheScreen(float x, const Node* node) { return {x, -node->height()}; }
 
@@ -193,8 +191,8 @@ void KP_CheckUpScene::closeCongratulationsAlert() { std::ranges::for_each(moving
 /// These wait behind the congratulations, or they would push a viewer over them.
 std::vector<Node*> KP_CheckUpScene::movingParts() const {
     std::vector<Node*> parts(tools.begin(), tools.end());
-    if (microscope) {
-        parts.push_back(microscope);
+    if (Node* machine = bloodStand.machine()) {
+        parts.push_back(machine);
     }
     return parts;
 }
@@ -241,13 +239,6 @@ void KP_CheckUpScene::stopBodyAllAction() {
 }
 
 // A tool's way from the tray to its marker, and back
-
-Sprite* KP_CheckUpScene::addBlinker(Node* parent, const char* picture, Vec2 position, Vec2 anchor) {
-    constexpr int kDim = 100;
-    auto* blinker = addSprite(parent, picture, position, {.anchor = anchor, .z = 5, .opacity = kDim});
-    blinker->run(forever(fadeTo(0.5F, kOpaque), fadeTo(0.5F, kDim)));
-    return blinker;
-}
 
 void KP_CheckUpScene::checkToolsMoveScope(VXTouchableSprite* tool) const {
     if (const auto cord = kHandling.at(stepOf(tool)).cord) {
@@ -364,7 +355,7 @@ bool KP_CheckUpScene::onTouchBegan(const Touch& touch) {
 }
 
 void KP_CheckUpScene::onTouchMoved(const Touch& /*touch*/) {
-    if (rubbingHand) {
+    if (gelOnBelly.wantsRubbing()) {
         rubGel();
     }
 }
@@ -401,9 +392,7 @@ void KP_CheckUpScene::toolsXintiaoRemoveCallback() { dismiss(heart); }
 // The needle: one tap fills it, and a second empties it into the tube.
 
 void KP_CheckUpScene::toolsZhazhen() {
-    bloodStand = addSprite(toolLayer, "yanxue1.png", {}, {.anchor = anchor::kBottom, .z = 180});
-    bloodStand->setPosition(belowTheScreen(kSizeDevice.width / 2, bloodStand));
-    bloodStand->run(moveTo(0.3F, {bloodStand->x(), 0}), [this] { toolsShowYanxuetai(); });
+    bloodStand.rise(toolLayer, [this] { toolsShowYanxuetai(); });
 }
 
 void KP_CheckUpScene::toolsShowYanxuetai() {
@@ -415,67 +404,45 @@ void KP_CheckUpScene::drawBlood() {
     needle = Needle::NotWaiting;
     armArrow->setVisible(false);
     tools[kNeedle]->setFrame("zhen2.png");
-    tools[kNeedle]->run(wait(0.2F),
-                        together(rotateTo(0.3F, 130), moveTo(0.4F, carry(kTubeMouth, bloodStand, toolLayer))),
+    tools[kNeedle]->run(wait(0.2F), together(rotateTo(0.3F, 130), moveTo(0.4F, bloodStand.tubeMouthIn(toolLayer))),
                         [this] { toolsZhazhenToYantai(); });
 }
 
 void KP_CheckUpScene::toolsZhazhenToYantai() {
     needle = Needle::OnStand;
-    standArrow = addBlinker(bloodStand, "ui_jt.png", {100, 176}, anchor::kBottomLeft);
+    bloodStand.showArrow();
 }
 
 void KP_CheckUpScene::fillTube() {
     needle = Needle::NotWaiting;
-    dismiss(standArrow);
-    addSprite(bloodStand, "yanxue2.png", kTubeMouth, {.scale = 0.1F})->run(scaleTo(0.5F, 1));
-
+    bloodStand.fillTube([this] { toolsYanxueScene(); });
     VXTouchableSprite* syringe = tools[kNeedle];
     syringe->setFrame("zhen1.png");
     syringe->run(wait(0.6F), moveTo(0.3F, {-0.1F * kSizeDevice.width, syringe->y()}),
                  [syringe] { syringe->setRotation(0); });
-
-    microscope = addSprite(bloodStand, "yanxueji2.png", {}, {.anchor = anchor::kBottomRight, .z = 10});
-    microscope->setPosition(belowTheScreen(1.5F * bloodStand->width(), microscope));
-    microscope->run(wait(0.6F), moveTo(0.3F, {1.3F * bloodStand->width(), -40}), [this] { toolsYanxueScene(); });
 }
 
 void KP_CheckUpScene::toolsYanxueScene() { visitViewer(kNeedle, &KP_BloodTestScene::scene); }
 
-// The gel: a blob that one rub spreads, through two smears, over the belly.
+// The gel
 
 void KP_CheckUpScene::toolsYaogaoCallback() {
-    for (std::size_t stage = 0; stage < gelStages.size(); ++stage) {
-        gelStages[stage] = addSprite(patient, format("yaogao%zu.png", stage + 1), kGelSpot, {.z = 2, .opacity = 0});
-    }
-    gelStages.front()->run(fadeIn(0.5F));
+    gelOnBelly.squeezeOnto(patient);
     tools[kGel]->setZOrder(kRestingZ);
     tools[kGel]->run(
         wait(0.5F), [this] { toolsYaogaoTumuo(); }, returnToTray(tools[kGel]));
 }
 
-void KP_CheckUpScene::toolsYaogaoTumuo() {
-    rubbingHand = addSprite(patient, "shou_1.png", {}, {.z = 12});
-    const Vec2 reach = rubbingHand->size().at(0.5F, 0);
-    rubbingHand->setPosition(kGelSpot - reach);
-    rubbingHand->run(forever(moveTo(0.3F, kGelSpot + reach), moveTo(0.3F, kGelSpot - reach)));
-}
+void KP_CheckUpScene::toolsYaogaoTumuo() { gelOnBelly.showRubbing(patient); }
 
 void KP_CheckUpScene::rubGel() {
-    dismiss(rubbingHand);
-    const auto [blob, smear, widerSmear, film] = gelStages;
-    blob->run(fadeOut(0.5F));
-    smear->run(wait(0.2F), fadeIn(0.5F), fadeOut(0.5F));
-    widerSmear->run(wait(0.7F), fadeIn(0.5F), fadeOut(0.5F));
-    film->run(wait(1.3F), fadeIn(0.5F), wait(0.5F), [this] { toolsYaogaoTumuoEndCallback(); });
+    gelOnBelly.rub([this] { toolsYaogaoTumuoEndCallback(); });
 }
 
 void KP_CheckUpScene::toolsYaogaoTumuoEndCallback() {
     bookPlayAnimation(kGel);
     gel = Gel::Spread;
-    for (Sprite*& stage : std::span(gelStages).first(gelStages.size() - 1)) {
-        dismiss(stage);
-    }
+    gelOnBelly.settle();
     removeIconPicture();
     becomeFree();
 }
@@ -538,11 +505,10 @@ void KP_CheckUpScene::tidyUpAfterViewer() {
         tool->setZOrder(kRestingZ);
         tool->setPosition(homeOf(tool));
     }
-    microscope = nullptr;
-    dismiss(bloodStand);
+    bloodStand.remove();
     if (gel == Gel::Scanned) {
         gel = Gel::None;
-        dismiss(gelStages.back());
+        gelOnBelly.wipeAway();
     }
     becomeFree();
 }

@@ -2,6 +2,8 @@
 
 #include "rooms/SeatedMother.h"
 #include "rooms/TreatmentRoom.h"
+#include "rooms/check_up/BloodStand.h"
+#include "rooms/check_up/GelOnBelly.h"
 
 #include <array>
 
@@ -70,8 +72,6 @@ class KP_CheckUpScene final : public TreatmentRoom {
     void pullFace(const char* mouth, float seconds);
 
     // Dragging
-    static engine::Sprite* addBlinker(engine::Node* parent, const char* picture, engine::Vec2 position,
-                                      engine::Vec2 anchor);
     void checkToolsMoveScope(VXTouchableSprite* tool) const;
     void showTargetOf(VXTouchableSprite* tool);
     bool isWanted(int step) const;
@@ -122,11 +122,8 @@ class KP_CheckUpScene final : public TreatmentRoom {
 
     // There only while their tool is at work.
     engine::Sprite* heart = nullptr;
-    engine::Sprite* bloodStand = nullptr;
-    engine::Sprite* standArrow = nullptr;
-    engine::Sprite* microscope = nullptr;
-    std::array<engine::Sprite*, 4> gelStages{};
-    engine::Sprite* rubbingHand = nullptr;
+    BloodStand bloodStand;
+    GelOnBelly gelOnBelly;
     engine::Sprite* monitorScreen = nullptr;
     engine::SoundId heartbeatSound = 0;
     engine::SoundId beepSound = 0;
