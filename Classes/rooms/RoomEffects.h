@@ -6,6 +6,9 @@
 /// A burst of stars that clears itself away.
 void addSparkle(engine::Node* parent, engine::Vec2 position);
 
+/// A marker or an arrow that blinks from dim to bright and back, for ever.
+engine::Sprite* addBlinker(engine::Node* parent, const char* picture, engine::Vec2 position, engine::Vec2 anchor);
+
 /// How a marker or an arrow that shows a tool its target blinks, from transparent and for ever.
 engine::Action* promptBlink();
 

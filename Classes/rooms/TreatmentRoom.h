@@ -103,8 +103,7 @@ class TreatmentRoom : public PXIAPScene,
     static engine::Vec2 carry(engine::Vec2 point, const engine::Node* from, const engine::Node* to) {
         return to->toLocal(from->toWorld(point));
     }
-    /// The point at that fraction of a node's size, as another node sees it: where a tool's working end is, or the
-    /// top of what it goes to.
+    /// The point at that fraction of a node's size, as another node sees it: the top of what a tool goes to.
     static engine::Vec2 pointOf(const engine::Node* node, engine::Vec2 fraction, const engine::Node* to) {
         return carry(node->size().at(fraction.x, fraction.y), node, to);
     }

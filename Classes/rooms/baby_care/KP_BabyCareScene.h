@@ -1,8 +1,7 @@
 #pragma once
 
-#include "rooms/Baby.h"
 #include "rooms/WardRoom.h"
-#include "rooms/baby_care/BabyCareRules.h"
+#include "rooms/baby_care/BabyCarePatient.h"
 
 /// The room behind the third door. A baby with sticky eyes, a runny nose, a rash and a fever lies in a cot, and five
 /// tools put her right, in any order.
@@ -37,15 +36,10 @@ class KP_BabyCareScene final : public WardRoom {
         std::optional<int> finger;
     };
 
-    /// A complaint comes in twos: the right eye's and the left's, or the first and the second.
-    using Pair = std::array<KP_Element*, 2>;
-
-    // Set-up and the frame (KP_BabyCareScene.cpp)
+    // Set-up and the frame
 
     void furnish() override;
-    void initBody();
     void initTool();
-    void initIll();
     std::string hintPictureFor(const engine::Node* tool) const override;
     void setAllToolsTouchEnableWithOut(bool enabled, VXTouchableSprite* except) override;
     void restoreTools() override;
@@ -57,14 +51,12 @@ class KP_BabyCareScene final : public WardRoom {
 
     /// The step that a tool serves; a tissue and the puff serve their box's.
     baby_care::Step stepServedBy(const engine::Node* tool) const;
-    const baby_care::FaceSpec& faceSpec() const { return baby_care::kFaces.at(patientIndex - 1); }
+    Baby* body() const { return patient.body(); }
 
-    // The face (KP_BabyCareSceneFace.cpp)
+    // The face
 
     /// A blink ("zha yan").
     void playZhaYanAnimation(float seconds = 0);
-    /// The sniffle of the snot ("biti").
-    void playBitiAnimation();
     void playSmile(bool loop);
     void scheduleSmileSound(float seconds = 0);
     /// Shut eyes ("bi yan").
@@ -76,7 +68,7 @@ class KP_BabyCareScene final : public WardRoom {
     void startBlinking();
     void stillFace();
 
-    // The dragged tools (KP_BabyCareSceneTools.cpp)
+    // The dragged tools
 
     void moveEyeDrop(VXTouchableSprite* dropper);
     void moveThermometerSp(VXTouchableSprite* thermometer);
@@ -90,9 +82,8 @@ class KP_BabyCareScene final : public WardRoom {
     void dripFrom(VXTouchableSprite* dropper);
     /// Shows a drop ("di") as it begins to fall.
     static void delegentDiAnimation(engine::Node* drop) { drop->setVisible(true); }
-    KP_Element* gunkOn(const engine::Node* eye) const { return gunks[eye == body->eyes()[0] ? 0 : 1]; }
 
-    // The tissue and the puff (KP_BabyCareSceneRubbing.cpp)
+    // The tissue and the puff
 
     Handheld takeInHand(const char* picture, const engine::Touch& touch, engine::Vec2 anchor);
     void takePuff(const engine::Touch& touch);
@@ -106,27 +97,13 @@ class KP_BabyCareScene final : public WardRoom {
     void removeSp(const engine::Node* node);
     void putAway(Handheld& held);
 
-    // The blinking markers (KP_BabyCareScenePrompts.cpp)
-
-    void showThermometerPrompt();
-    void changeThermometerPrompt();
-    void showPrompt();
-    /// Removes the marker of rash 1 or 2, or with 0 both.
-    void changePrompt(int rash);
-
-    Baby* body = nullptr;
+    BabyCarePatient patient{patientIndex};
     engine::SoundId laughSound = 0;
 
-    Pair gunks{};
-    Pair snots{};
-    Pair rashes{};
     bool patchApplied = false;
 
     Handheld tissue;
     Handheld puff;
     /// The tool whose effect is playing. While there is one the room is busy, and no other can begin.
     VXTouchableSprite* working = nullptr;
-
-    engine::Sprite* foreheadMarker = nullptr;
-    std::array<engine::Sprite*, 2> rashMarkers{};
 };

@@ -2,6 +2,8 @@
 
 #include "rooms/SeatedMother.h"
 #include "rooms/TreatmentRoom.h"
+#include "rooms/check_up/BloodStand.h"
+#include "rooms/check_up/GelOnBelly.h"
 
 #include <array>
 
@@ -40,7 +42,7 @@ class KP_CheckUpScene final : public TreatmentRoom {
     static constexpr int kRestingZ = 110;
     static constexpr int kLiftedZ = 200;
 
-    // Set-up and the frame: KP_CheckUpScene.cpp
+    // Set-up and the frame
     void furnish() override;
     void createTools();
     void bookItemClickCallback(engine::Ref* sender) override;
@@ -58,7 +60,7 @@ class KP_CheckUpScene final : public TreatmentRoom {
     void skipMenuItemCallback(engine::Ref* sender);
     std::vector<engine::Node*> movingParts() const;
 
-    // The patient: KP_CheckUpScenePatient.cpp
+    // The patient
     void initPeople();
     void initPeople_1() { seatPatient(1, "yifu1"); }
     void initPeople_2() { seatPatient(2, "yi1"); }
@@ -69,9 +71,7 @@ class KP_CheckUpScene final : public TreatmentRoom {
     void playZhayanAction();
     void pullFace(const char* mouth, float seconds);
 
-    // Dragging: KP_CheckUpSceneDragging.cpp
-    static engine::Sprite* addBlinker(engine::Node* parent, const char* picture, engine::Vec2 position,
-                                      engine::Vec2 anchor);
+    // Dragging
     void checkToolsMoveScope(VXTouchableSprite* tool) const;
     void showTargetOf(VXTouchableSprite* tool);
     bool isWanted(int step) const;
@@ -82,7 +82,7 @@ class KP_CheckUpScene final : public TreatmentRoom {
     bool isBusy() const { return toolAtWork != nullptr; }
     void becomeFree();
 
-    // What the tools do: KP_CheckUpSceneTools.cpp
+    // What the tools do
     void toolXintiao(); // The heartbeat.
     void soundHeartSchedule(float seconds);
     void toolsXintiaoEndCallback(float seconds);
@@ -122,11 +122,8 @@ class KP_CheckUpScene final : public TreatmentRoom {
 
     // There only while their tool is at work.
     engine::Sprite* heart = nullptr;
-    engine::Sprite* bloodStand = nullptr;
-    engine::Sprite* standArrow = nullptr;
-    engine::Sprite* microscope = nullptr;
-    std::array<engine::Sprite*, 4> gelStages{};
-    engine::Sprite* rubbingHand = nullptr;
+    BloodStand bloodStand;
+    GelOnBelly gelOnBelly;
     engine::Sprite* monitorScreen = nullptr;
     engine::SoundId heartbeatSound = 0;
     engine::SoundId beepSound = 0;

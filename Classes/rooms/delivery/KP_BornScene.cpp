@@ -43,8 +43,6 @@ Vec2 aboveTheScreen() { return kSizeDevice.at(0.5F, 1.5F); }
 
 Rect around(Vec2 centre, Size size) { return {centre - size.centre(), size}; }
 
-constexpr float kRestingPressure = 80;
-
 // Among the children of the cord, the stump or a tool.
 constexpr int kBehind = -1;
 constexpr int kInFront = 2;
@@ -200,8 +198,9 @@ void KP_BornScene::moveTool() {
             panel->run(moveTo(kToolSeconds, {-0.5F * kSizeDevice.width, panel->y()}));
         }
     }
-    audio().stopEffect(ecgSound);
-    unschedule(&KP_BornScene::scheduleXinDianSound);
+    if (heartMonitor) {
+        heartMonitor->silence();
+    }
 
     tray->setZOrder(kRaisedTrayZ);
     playToolAnimation(tool(kForceps));
@@ -512,44 +511,12 @@ void KP_BornScene::afterToolMoveTarget(Node* placed) {
 
 // The mother's read-outs
 
-void KP_BornScene::startGauge() {
-    Node* meter = tool(kMeter);
-    pressureGauge = place(meter, ProgressBar::create("xueyayi2.png"), meter->size().at(0.6887F, 0.3292F),
-                          {.anchor = anchor::kBottom, .z = 12});
-    scheduleUpdatePercent();
-}
-
-void KP_BornScene::scheduleUpdatePercent(float /*seconds*/) {
-    schedule(&KP_BornScene::updateBloodPressurePercent, 0.01F);
-}
-
-// The column shoots up, and then wavers.
-void KP_BornScene::updateBloodPressurePercent(float /*seconds*/) {
-    if (pressureGauge->percentage() < kRestingPressure) {
-        pressureGauge->setPercentage(pressureGauge->percentage() + 1);
-    } else {
-        pressureGauge->setPercentage(kRestingPressure + static_cast<float>(randomBelow(10)));
-        schedule(&KP_BornScene::updateBloodPressurePercent, 0.5F);
-    }
-}
+void KP_BornScene::startGauge() { PressureGauge::addTo(tool(kMeter)); }
 
 void KP_BornScene::startHeartMonitor() {
     tool(kEcg)->setScale(0.8F);
-    auto* heartMonitor = addSprite(toolLayer, "xindiantu1.png", kSizeDevice.at(-0.2F, 0.5F), {.z = 10, .scale = 0.8F});
-    heartMonitor->setTag(tag::kHeartMonitor);
-    heartMonitor->run(moveTo(0.1F, kSizeDevice.at(0.15F, 0.5F)));
-
-    auto* trace = addSprite(heartMonitor, "xindiantu2.png", heartMonitor->size().at(0.22F, 0.65F),
-                            {.anchor = anchor::kLeft, .z = 2});
-    trace->setTag(tag::kTrace);
-    trace->setTextureRect({0, 0, trace->width() / 20, trace->height()});
-    trace->run(forever(drawTrace("xindiantu2.png"), drawTrace("xindiantu3.png")));
-
-    scheduleXinDianSound();
-    schedule(&KP_BornScene::scheduleXinDianSound, 1);
+    heartMonitor = HeartMonitor::addTo(toolLayer, 10);
 }
-
-void KP_BornScene::scheduleXinDianSound(float /*seconds*/) { ecgSound = audio().playEffect("xindiantu.mp3"); }
 
 void KP_BornScene::tapeDrip() {
     auto* tape = addSprite(toolLayer, "diaoping3.png", kSizeDevice.at(1.2F, 0.5F), {.z = 5});

@@ -4,7 +4,8 @@
 #include "rooms/delivery/DeliveryPatients.h"
 #include "rooms/delivery/DeliveryPrompts.h"
 #include "rooms/delivery/DeliveryTools.h"
-#include "widgets/ProgressBar.h"
+#include "rooms/delivery/HeartMonitor.h"
+#include "rooms/delivery/PressureGauge.h"
 
 #include <bitset>
 
@@ -100,11 +101,7 @@ class KP_BornScene final : public WardRoom {
     void afterToolMoveTarget(engine::Node* placed);
 
     void startGauge();
-    void scheduleUpdatePercent(float seconds = 0);
-    void updateBloodPressurePercent(float seconds);
     void startHeartMonitor();
-    /// "Xin dian": the heart monitor's beep.
-    void scheduleXinDianSound(float seconds = 0);
     void tapeDrip();
     void scheduleDaKuSound(float seconds = 0);
 
@@ -125,7 +122,6 @@ class KP_BornScene final : public WardRoom {
     DeliveryPatients patients{patientIndex};
     DeliveryPrompts prompts{patients, tools};
 
-    engine::ProgressBar* pressureGauge = nullptr;
-    engine::SoundId ecgSound = 0;
+    HeartMonitor* heartMonitor = nullptr;
     engine::SoundId crySound = 0;
 };
