@@ -88,10 +88,10 @@ TEST_F(IdleFrames, EveryKindOfChangeIsDrawn) {
              stage->addChild(ColorLayer::create({0, 0, 255}, 255));
          }},
         {"a cross fade",
-         [this] {
-             auto* next = Scene::create();
-             next->addChild(ColorLayer::create({255, 255, 0}, 255));
-             director().replaceScene(next, {0.5F});
+         [] {
+             auto* fadingIn = Scene::create();
+             fadingIn->addChild(ColorLayer::create({255, 255, 0}, 255));
+             director().replaceScene(fadingIn, {0.5F});
          }},
     };
     for (const auto& [change, make] : changes) {
