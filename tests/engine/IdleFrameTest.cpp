@@ -105,6 +105,26 @@ TEST_F(IdleFrames, EveryKindOfChangeIsDrawn) {
     }
 }
 
+TEST_F(IdleFrames, MipmapsThatArriveWhileNothingMovesAreDrawn) {
+    ASSERT_TRUE(redStripes(256).savePng(data / "stripes.png"));
+    auto* shrunk = addSprite(stage, data / "stripes.png", {100, 800});
+    ASSERT_EQ(next(), Frame::Drawn);
+    shrunk->setScale(1.0F / 16);
+    ASSERT_EQ(next(), Frame::Drawn) << "at once, without mipmaps";
+    const auto redAt = [this] {
+        const Image window = runtime().renderer()->readWindow();
+        return window.pixels[4 * (static_cast<std::size_t>(window.size.height - 1 - 800) * window.size.width + 100)];
+    };
+    int red = redAt();
+    for (int frame = 0; frame < 300 && std::abs(red - 64) > 2; ++frame) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(16));
+        if (next() == Frame::Drawn) {
+            red = redAt();
+        }
+    }
+    EXPECT_NEAR(red, 64, 2) << "the mipmaps were drawn once they were made";
+}
+
 TEST_F(IdleFrames, AHeldFrameIsDrawnOnceItsPicturesAreReady) {
     Image sheet{{512, 512}, std::vector<std::uint8_t>(std::size_t{4} * 512 * 512, 255)};
     for (int i = 0; i < 8; ++i) {
