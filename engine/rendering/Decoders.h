@@ -27,8 +27,8 @@ class Decoders : public std::enable_shared_from_this<Decoders> {
         std::string path;
         bool withMipmaps = false;
     };
-    /// Runs on a decoder's thread. Nothing for a broken file. `stop` is requested when the decoders go, and the
-    /// result would be thrown away.
+    /// Runs on a decoder's thread, or on the main thread in `take`. Nothing for a broken file. `stop` is requested when
+    /// the decoders go, and the result would be thrown away.
     using Decode = std::function<std::optional<DecodedPicture>(const Request& request, const std::stop_token& stop)>;
     /// Names one request. 0 names none.
     using Ticket = std::uint64_t;

@@ -252,6 +252,11 @@ Renderer::Frame Renderer::renderPass(PixelSize surface, const Rect& viewport, Ba
     }
     const Rect whole{0, 0, static_cast<float>(surface.width), static_cast<float>(surface.height)};
     list_.build(backdrop == Backdrop::Black ? std::optional(whole) : std::nullopt);
+    for (const DrawList::Batch& batch : list_.batches()) {
+        if (batch.state.shrunk) {
+            batch.state.texture->addMipmaps(*decoders_); // Mipmaps that arrive change the frame.
+        }
+    }
     if (maySkip && last && *last == fingerprint(surface)) {
         return Frame::Unchanged;
     }
@@ -266,9 +271,6 @@ Renderer::Frame Renderer::renderPass(PixelSize surface, const Rect& viewport, Ba
     glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(vertices.size()), vertices.data(), GL_STREAM_DRAW);
     glEnable(GL_SCISSOR_TEST);
     for (const DrawList::Batch& batch : list_.batches()) {
-        if (batch.state.shrunk) {
-            batch.state.texture->addMipmaps(*decoders_);
-        }
         submit(batch, surface);
     }
     if (last) {

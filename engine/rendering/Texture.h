@@ -73,7 +73,7 @@ class Texture final : public Ref {
     /// On the GPU from a file, without mipmaps, and now drawn shrunk: has them made on one of `decoders`, and
     /// uploads them once they are. Until then it is drawn without.
     void addMipmaps(Decoders& decoders);
-    /// 0 unless it is on the GPU.
+    /// 0 until it is uploading, and for a picture that is missing or broken.
     unsigned handle() const { return handle_; }
     /// Changes whenever what it draws does, and is never the same for two textures, so that a frame can tell
     /// whether it shows what the last one showed.

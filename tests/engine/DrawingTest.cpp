@@ -18,16 +18,6 @@ namespace {
 constexpr Color kRed{255, 0, 0};
 constexpr Color kBlue{0, 0, 255};
 
-/// Every fourth column is red, so that the picture's mean red is 64.
-Image redStripes(int side) {
-    Image stripes{{side, side}, {}};
-    for (int i = 0; i < side * side; ++i) {
-        const std::uint8_t red = i % 4 == 0 ? 255 : 0;
-        stripes.pixels.insert(stripes.pixels.end(), {red, 0, 0, 255});
-    }
-    return stripes;
-}
-
 class Drawing : public EngineTest {
   protected:
     Drawing() {

@@ -88,10 +88,10 @@ TEST_F(IdleFrames, EveryKindOfChangeIsDrawn) {
              stage->addChild(ColorLayer::create({0, 0, 255}, 255));
          }},
         {"a cross fade",
-         [this] {
-             auto* next = Scene::create();
-             next->addChild(ColorLayer::create({255, 255, 0}, 255));
-             director().replaceScene(next, {0.5F});
+         [] {
+             auto* fadingIn = Scene::create();
+             fadingIn->addChild(ColorLayer::create({255, 255, 0}, 255));
+             director().replaceScene(fadingIn, {0.5F});
          }},
     };
     for (const auto& [change, make] : changes) {
@@ -103,6 +103,26 @@ TEST_F(IdleFrames, EveryKindOfChangeIsDrawn) {
         while (next() == Frame::Drawn) { // Until what it set going is over.
         }
     }
+}
+
+TEST_F(IdleFrames, MipmapsThatArriveWhileNothingMovesAreDrawn) {
+    ASSERT_TRUE(redStripes(256).savePng(data / "stripes.png"));
+    auto* shrunk = addSprite(stage, data / "stripes.png", {100, 800});
+    ASSERT_EQ(next(), Frame::Drawn);
+    shrunk->setScale(1.0F / 16);
+    ASSERT_EQ(next(), Frame::Drawn) << "at once, without mipmaps";
+    const auto redAt = [this] {
+        const Image window = runtime().renderer()->readWindow();
+        return window.pixels[4 * (static_cast<std::size_t>(window.size.height - 1 - 800) * window.size.width + 100)];
+    };
+    int red = redAt();
+    for (int frame = 0; frame < 300 && std::abs(red - 64) > 2; ++frame) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(16));
+        if (next() == Frame::Drawn) {
+            red = redAt();
+        }
+    }
+    EXPECT_NEAR(red, 64, 2) << "the mipmaps were drawn once they were made";
 }
 
 TEST_F(IdleFrames, AHeldFrameIsDrawnOnceItsPicturesAreReady) {

@@ -112,6 +112,15 @@ void EngineTest::addPicture(const std::string& name, PixelSize size, Color from,
     }
 }
 
+Image EngineTest::redStripes(int side) {
+    Image stripes{{side, side}, {}};
+    for (int i = 0; i < side * side; ++i) {
+        const std::uint8_t red = i % 4 == 0 ? 255 : 0;
+        stripes.pixels.insert(stripes.pixels.end(), {red, 0, 0, 255});
+    }
+    return stripes;
+}
+
 void EngineTest::step(int ticks) {
     for (int tick = 0; tick < ticks; ++tick) {
         runtime().tick();

@@ -28,6 +28,9 @@ class EngineTest : public testing::Test {
     void addPicture(const std::string& name, engine::PixelSize size, engine::Color from, engine::Color to,
                     int margin = 0) const;
 
+    /// Every fourth column is red and the rest black, so that its mean red, as a mipmap shows it, is 64.
+    static engine::Image redStripes(int side);
+
     void step(int ticks = 1);
     void play(float seconds);
     /// Ticks and draws, `frames` times.
