@@ -8,6 +8,7 @@
 #include "core/DesignSize.h"
 #include "core/GameKeys.h"
 #include "core/GameSharedService.h"
+#include "core/SavedValues.h"
 #include "hospital/KP_StartScene.h"
 #include "kit_scene/PXAddShortcut.h"
 #include "kit_scene/PXUtilities.h"
@@ -66,6 +67,7 @@ SurfaceFormat GameApplication::surfaceFormat() const {
 }
 
 bool GameApplication::onLaunch() {
+    settings().checkValues(saved::mended); // Before anything reads what was saved.
     ZQAD::cacheInterstritial();
     ZQSpread::saveStartGameFlurryEvent();
     AppConfig::getInstance()->doGetConfig(ZQSpread::getAppVersion());

@@ -3,6 +3,7 @@
 
 #include "Engine.h"
 #include "core/DesignSize.h"
+#include "core/GameKeys.h"
 #include "kit_scene/DialogParts.h"
 #include "minigame/MiniGameImageLabelSprite.h"
 #include "minigame/MiniGamePopLayer.h"
@@ -11,7 +12,7 @@
 namespace minigame {
 
 /// The gem balance, in the settings store.
-inline constexpr const char* kGemsKey = "My_Gems";
+inline constexpr const char* kGemsKey = setting::kGems;
 /// How long a pop-up's panel grows and its shade darkens.
 inline constexpr float kPopUpSeconds = 0.3F;
 
