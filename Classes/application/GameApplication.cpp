@@ -11,6 +11,7 @@
 #include "core/DesignSize.h"
 #include "core/GameKeys.h"
 #include "core/GameSharedService.h"
+#include "core/SavedValues.h"
 #include "hospital/KP_SelectLevelTipLayer.h"
 #include "hospital/KP_StartScene.h"
 #include "kit_scene/PXAddShortcut.h"
@@ -79,6 +80,7 @@ SurfaceFormat GameApplication::surfaceFormat() const {
 }
 
 bool GameApplication::onLaunch() {
+    settings().checkValues(saved::mended); // Before anything reads what was saved.
     connectTheParts();
     ZQAD::cacheInterstritial();
     ZQSpread::saveStartGameFlurryEvent();

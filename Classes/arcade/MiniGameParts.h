@@ -6,12 +6,13 @@
 #include "arcade/MiniGamePopLayer.h"
 #include "arcade/MiniGameUtil.h"
 #include "core/DesignSize.h"
+#include "core/GameKeys.h"
 #include "kit_scene/DialogParts.h"
 
 namespace minigame {
 
 /// The gem balance, in the settings store.
-inline constexpr const char* kGemsKey = "My_Gems";
+inline constexpr const char* kGemsKey = setting::kGems;
 /// How long a pop-up's panel grows and its shade darkens.
 inline constexpr float kPopUpSeconds = 0.3F;
 

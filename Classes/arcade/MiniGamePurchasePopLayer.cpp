@@ -58,7 +58,7 @@ void MiniGamePurchasePopLayer::playCallback(Ref* /*sender*/) {
 // saves for the unlock are one commit. With no one to hand the unlock to, nothing is taken.
 void MiniGamePurchasePopLayer::unlockCallback(Ref* /*sender*/) {
     if (const int balance = settings().getInt(kGemsKey); delegate && balance >= price) {
-        settings().together([&] {
+        settings().asOneCommit([&] {
             settings().set(kGemsKey, balance - price);
             delegate->purchaseFinished(nullptr);
         });

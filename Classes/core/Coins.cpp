@@ -16,7 +16,7 @@ int coins::balanceWith(int amount) {
 }
 
 void coins::earn(int amount, const std::function<void()>& alongside) {
-    settings().together([&] {
+    settings().asOneCommit([&] {
         settings().set(setting::kCoins, balanceWith(amount));
         if (alongside) {
             alongside();

@@ -9,7 +9,7 @@ using namespace engine;
 namespace {
 
 constexpr const char* kLevelKey = "CURRENT_LEVEL";
-constexpr const char* kMiniGameCoinsKey = "CURRENT_MINI_GETCOINS";
+constexpr const char* kMiniGameCoinsKey = setting::kMiniGameCoins;
 
 } // namespace
 

@@ -5,6 +5,11 @@
 namespace setting {
 inline constexpr const char* kCoins = "My_Coins";
 inline constexpr const char* kHospitalLevel = "My_Level";
+/// The hospital's levels run from 1 to this.
+inline constexpr int kTopHospitalLevel = 3;
+inline constexpr const char* kGems = "My_Gems";
+/// Coins won in mini-games and not yet added to the balance.
+inline constexpr const char* kMiniGameCoins = "CURRENT_MINI_GETCOINS";
 inline constexpr const char* kBonusStartTime = "SANDBOX_BONUS_PRE_SAVE_TIME";
 } // namespace setting
 

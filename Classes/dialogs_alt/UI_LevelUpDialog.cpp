@@ -28,7 +28,7 @@ constexpr std::array kRewards{
 std::vector<std::string> UI_LevelUpDialog::getLockToolsVt() {
     const int level = GameDataService::getGameInstance()->getCurrentLevel();
     std::vector<std::string> pictures;
-    settings().together([&] { // A level's rewards are given all at once.
+    settings().asOneCommit([&] { // A level's rewards are given all at once.
         for (const Reward& reward : kRewards) {
             if (reward.level == level && !settings().getBool(reward.key)) {
                 pictures.emplace_back(reward.picture);

@@ -1,6 +1,8 @@
 // The hospital's levels, and the doors that they open. Level n opens doors 1 to n.
 #pragma once
 
+#include "core/GameKeys.h"
+
 #include <array>
 #include <optional>
 
@@ -10,7 +12,7 @@ inline constexpr int kCheckUpDoor = 1;
 inline constexpr int kDeliveryDoor = 2;
 inline constexpr int kBabyCareDoor = 3;
 
-inline constexpr int kTopLevel = 3;
+inline constexpr int kTopLevel = setting::kTopHospitalLevel;
 inline constexpr int kPatientCount = 4;
 
 /// What it costs to leave this level for the next. The top level has no price.

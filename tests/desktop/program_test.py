@@ -265,15 +265,16 @@ class ProgramTest(unittest.TestCase):
                     self.launcher += ["-e", f"inject={call}:signal=KILL:when={count}"]
                     killed = self.run_program("--drive", lines=commands, env=traced)
                     self.launcher = []
-                    set_aside = (data / "settings.db.damaged-1").exists()
+                    # Done once the damaged store is set aside and the mended one has taken its place.
+                    done = (data / "settings.db.damaged").exists() and not (data / "settings.db.repaired").exists()
 
                     balance, level, tool, events = self.drive("get My_Coins", "get My_Level", "get unlock_taixin", "events")
                     self.assertIn(balance["value"], coins)
                     self.assertEqual((level["value"], tool["value"]), (2, True))
                     self.assertEqual([problem for problem in events["problems"] if "set aside" not in problem], [])
                     left = {path.name for path in data.iterdir()} - {"settings.db", "settings.db-lock"}
-                    self.assertLessEqual(left, {f"settings.db.damaged-1{suffix}" for suffix in ("", "-wal", "-shm")})
-                if killed.returncode != -9 or set_aside:
+                    self.assertLessEqual(left, {"settings.db.damaged"})
+                if killed.returncode != -9 or done:
                     break
 
     def test_a_second_copy_on_the_same_data_folder_says_so_and_leaves_it_alone(self):
@@ -300,6 +301,16 @@ class ProgramTest(unittest.TestCase):
             self.launcher = ["setpriv", "--bounding-set", "-dac_override"]
         coins, events = self.drive("get My_Coins", "events")
         self.assertEqual((coins, len(events["problems"])), ({"value": 120}, 1))
+
+    def test_a_store_that_cannot_be_read_is_said_to_be_unreadable(self):
+        self.drive("set My_Coins 120")
+        store = self.directory / "data" / "settings.db"
+        store.chmod(0)
+        self.addCleanup(store.chmod, 0o644)
+        if os.geteuid() == 0:  # Root reads anything until it gives up those privileges.
+            self.launcher = ["setpriv", "--bounding-set", "-dac_override,-dac_read_search"]
+        coins, events = self.drive("set My_Coins 130", "events")
+        self.assertEqual(events["problems"], [f"Cannot read {store} (permission denied); progress will not be saved"])
 
     def test_play_goes_on_where_nothing_can_be_written(self):
         _, value, events = self.drive("set My_Coins 7", "get My_Coins", "events", options=["--data", "/dev/null/data"])

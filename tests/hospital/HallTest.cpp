@@ -189,6 +189,8 @@ TEST_F(Hall, AStoredLevelOutOfRangeIsHeldToTheNearestOne) {
     EXPECT_TRUE(sees("lu1.png"));
     openHall(99, 0);
     EXPECT_TRUE(sees("level_max.png"));
+    // The second launch found the level of -4 saved, which the game cannot have saved, and said so.
+    EXPECT_THAT(takeProblems(), testing::ElementsAre(testing::HasSubstr(setting::kHospitalLevel)));
 }
 
 TEST_F(Hall, DoorsAreDrawnFromThoseThatTheLevelOpens) {
