@@ -92,6 +92,9 @@ void ModalLayer::removeFromParent() {
 void ModalLayer::onEnter() {
     ColorLayer::onEnter();
     releaseHeldButtons();
+    if (touchMode() == TouchMode::Swallow) {
+        director().newScreenShown(); // The second tap of the one that opened it must not press its buttons.
+    }
     tell(onEnterSelector);
 }
 

@@ -70,7 +70,7 @@ void Input::touchDown(int id, Vec2 location) {
     Finger finger{.touch = {id, location, location, location}};
     const auto candidates = listeners(hearsTouches);
     const auto mayOffer = [&](const Node& node) {
-        return director().acceptsInput() && hearsTouches(node) && !isClippedAway(node, location);
+        return director().acceptsNewTouches() && hearsTouches(node) && !isClippedAway(node, location);
     };
 
     const Node* swallower = nullptr;

@@ -11,8 +11,9 @@ namespace engine {
 
 /// Hands the host's input to the nodes that listen for it: front to back, the overlay first.
 ///
-/// A touch belongs to those who claim it until it ends. Nothing is delivered while the scene is changing, so a
-/// double tap can never push, pop or pay twice.
+/// A touch belongs to those who claim it until it ends. Nothing is delivered while the scene is changing, and a
+/// touch that begins in a screen's first moments is offered to no one, so a double tap can never push, pop or pay
+/// twice, nor reach through to the screen that the first tap opened.
 class Input {
   public:
     /// While it is on, listeners get one reading each tick.

@@ -7,6 +7,11 @@
 #include <algorithm>
 
 namespace engine {
+namespace {
+
+constexpr int kSettleTicks = static_cast<int>(toTicks(Director::kSettleSeconds));
+
+} // namespace
 
 void Director::pushScene(Scene* scene) {
     stack_.emplace_back(scene);
@@ -31,6 +36,8 @@ void Director::replaceScene(Scene* scene, CrossFade fade) {
 }
 
 bool Director::acceptsInput() const { return animating_ && !changeExpected_ && !pendingChange_ && !fade_; }
+
+bool Director::acceptsNewTouches() const { return acceptsInput() && ticksShown_ >= kSettleTicks; }
 
 std::vector<Node*> Director::roots() const {
     std::vector<Node*> nodes{running_.get(), overlay_.get()};
@@ -63,6 +70,7 @@ void Director::showTopScene() {
         }
     }
     sceneHasLeft_ = true;
+    ticksShown_ = 0;
     running_ = next;
     if (running_) {
         running_->onEnter();
@@ -70,9 +78,11 @@ void Director::showTopScene() {
 }
 
 void Director::tick() {
+    ticksShown_ = std::min(ticksShown_ + 1, kSettleTicks); // It stops counting where it no longer matters.
     showTopScene();
     if (fade_ && ++fade_->elapsed >= fade_->length) {
         fade_.reset();
+        ticksShown_ = 0;
     }
 }
 

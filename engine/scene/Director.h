@@ -16,9 +16,13 @@ struct CrossFade {
 /// Keeps the stack of scenes and the overlay above them, and decides what is on stage.
 ///
 /// Push, pop and replace change the stack at once, in the order called; the screen follows at the next tick.
-/// From the call until the change and its fade are over, no input is delivered.
+/// From the call until the change and its fade are over, no input is delivered; and a touch that begins in the
+/// first moments after does nothing, so that a double tap is one tap.
 class Director {
   public:
+    /// How long a screen is shown whole before a touch that begins on it counts.
+    static constexpr float kSettleSeconds = 0.3F;
+
     void pushScene(Scene* scene);
     /// The last scene stays: there must always be something to play.
     void popScene();
@@ -26,6 +30,9 @@ class Director {
     void replaceScene(Scene* scene, CrossFade fade = {});
     /// For a button whose change of scene comes a moment later: input stops now, as if it had been asked for.
     void expectSceneChange() { changeExpected_ = true; }
+    /// For a dialog that covers the scene, which is a new screen to the finger: touches that begin on it in its
+    /// first moments do nothing.
+    void newScreenShown() { ticksShown_ = 0; }
 
     /// The scene on stage, which lags behind the top of the stack until the next tick.
     Scene* runningScene() const { return running_; }
@@ -55,6 +62,8 @@ class Director {
     void onSceneChange(std::function<void()> react) { sceneChange_ = std::move(react); }
 
     bool acceptsInput() const;
+    /// Whether a touch that begins now may be offered: input is taken, and the screen has settled.
+    bool acceptsNewTouches() const;
     /// The running scene and the overlay, back to front.
     std::vector<Node*> roots() const;
     /// Brings the top of the stack on stage without waiting for the next tick.
@@ -80,6 +89,7 @@ class Director {
     std::optional<CrossFade> pendingChange_;
     std::optional<Fade> fade_;
     Size designSize_{640, 960};
+    int ticksShown_ = 0; // Since the screen on stage was shown whole.
     bool changeExpected_ = false;
     bool sceneHasLeft_ = false;
     bool animating_ = true;

@@ -240,9 +240,9 @@ TEST_P(Framework, AGridWhoseRowsAllShowStaysPutUnderASwipe) {
 TEST_P(Framework, TheHubIgnoresTapsUntilItHasCountedTheCoinsUp) {
     openHubAfterRun(kBreakOutGame, 37);
     EXPECT_EQ(the(common("jinbi1.png"))->parent(), the(common("game4.png"))->parent());
-    tap(common("game1.png"));
+    tap(common("game1.png")); // Once the hub has settled, 0.3 s after it came.
     tap(common("guanbi1.png"));
-    step(32);
+    step(14);
     snap("hub-coin");
     EXPECT_THAT(numbersShown(), ElementsAre(500));
     step(20 + 3 * 17);

@@ -108,7 +108,7 @@ class ProgramTest(unittest.TestCase):
         for scene in ["HelloWorld2", "SpineTestA", "SpineTestC"]:
             with self.subTest(scene=scene):
                 game, ask = self.converse("--scene", scene)
-                ask("step 2")
+                ask("step 20")  # A touch counts once the screen has been shown for 0.3 s.
                 x, y = self.middle_of(ask, "CloseNormal.png", "MenuItemImage")
                 ask(f"down 0 {x} {y}")
                 self.assertEqual(ask(f"up 0 {x} {y}"), {})
@@ -131,7 +131,7 @@ class ProgramTest(unittest.TestCase):
         ]:
             with self.subTest(scene=scene):
                 game, ask = self.converse("--scene", scene)
-                ask("step 2")
+                ask("step 20")
                 play(ask)
                 game.stdin.close()
                 self.assertEqual(game.wait(60), 0)
@@ -355,7 +355,7 @@ class ProgramTest(unittest.TestCase):
     def test_a_real_click_in_a_real_window_switches_the_music_off(self):
         corner = (552, 20, 622, 86)
         on, off = self.directory / "on.png", self.directory / "off.png"
-        self.drive(f"shot {on}", "down 0 587 905", "up 0 587 905", f"shot {off}")
+        self.drive("step 20", f"shot {on}", "down 0 587 905", "up 0 587 905", f"shot {off}")
 
         server = self.start(["Xvfb", "-displayfd", "1", "-screen", "0", "640x960x24", "-nolisten", "tcp"], stdout=subprocess.PIPE)
         self.addCleanup(lambda: (server.terminate(), server.wait()))
@@ -370,6 +370,7 @@ class ProgramTest(unittest.TestCase):
             return max(ImageStat.Stat(difference).mean) < 2
 
         self.wait_until(lambda: shows(on))
+        time.sleep(1)  # A click in the screen's first 0.3 s would be refused, as a double tap's second tap is.
         subprocess.run(["xdotool", "mousemove", "587", "55", "click", "1"], env=environment, check=True)
         self.wait_until(lambda: shows(off))
         game.terminate()

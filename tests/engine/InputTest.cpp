@@ -94,7 +94,8 @@ TEST_F(Touching, HeldTouchesAreCancelledByAChangeOfSceneAndByTheBackground) {
     EXPECT_EQ(heard(), "aB aC aB aC ");
 }
 
-TEST_F(Touching, NothingIsHeardUntilAChangeOfSceneAndItsFadeAreOver) {
+// A fade of 0.3 s, and then the new screen's first 0.3 s.
+TEST_F(Touching, NothingIsHeardUntilAChangeOfSceneAndItsFadeAreOverAndTheNewScreenHasSettled) {
     const RefPtr<Scene> next = Scene::create();
     listen('n', TouchMode::Swallow, 0, next);
     int fired = 0;
@@ -102,12 +103,34 @@ TEST_F(Touching, NothingIsHeardUntilAChangeOfSceneAndItsFadeAreOver) {
         stage, {"coin.png"}, [&](Ref*) { ++fired, director().replaceScene(next, {0.3F}); }, kMiddle);
     down(kMiddle);
     up(kMiddle);
-    for (int tick = 0; tick < 18; ++tick) {
+    for (int tick = 0; tick < 36; ++tick) {
         tap(kMiddle);
     }
     EXPECT_EQ(std::pair(fired, heard()), std::pair(1, std::string()));
     tap(kMiddle);
     EXPECT_EQ(heard(), "nB nE ");
+}
+
+TEST_F(Touching, ATouchThatBeganBeforeADialogCameGoesOnButNoneBeginsOnItInItsFirstMoments) {
+    bool opened = false;
+    listen('r', TouchMode::Shared)->onBegan = [&] {
+        if (!std::exchange(opened, true)) {
+            listen('d', TouchMode::Swallow, 1);
+            director().newScreenShown();
+        }
+    };
+    const Vec2 beside = kMiddle + Vec2{100, 0};
+    down(kMiddle);
+    move({1, 1});
+    step(17);
+    down(beside, 1);
+    up(beside, 1);
+    up({2, 2});
+    EXPECT_EQ(heard(), "rB rM rE ");
+    step();
+    down(beside, 1);
+    up(beside, 1);
+    EXPECT_EQ(heard(), "dB dE ");
 }
 
 TEST_F(Touching, ASharedTouchIsCancelledForTheRestOnceOneOwnerChangesTheScene) {

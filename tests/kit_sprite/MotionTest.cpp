@@ -50,8 +50,8 @@ TEST_F(Motion, BottleFollowsTheTiltUntilItPoursOnce) {
 TEST_F(Motion, BottlePoursOnATapAndItsHintSwingsUntilStopped) {
     auto* bottle = openBottle();
     bottle->setDelegate(this);
-    tap(Vec2{20, 20});
-    step(49);
+    tap(Vec2{20, 20}); // Once the screen has settled, 0.3 s after it came.
+    step(32);
     EXPECT_EQ(bottle->rotation(), 0);
     EXPECT_NEAR(the("qmvr_gj_zsjt.png")->rotation(), -30, 1) << "on its way back from 40";
     bottle->stopAccelerateTipAction();

@@ -59,7 +59,12 @@ Node* GameTest::the(const std::string& picture) {
     return node ? node : throw std::runtime_error(picture + " is not shown. " + describeScreen());
 }
 
-void GameTest::down(Vec2 point, int finger) { fingers::down(driver().runtime(), point, finger); }
+void GameTest::down(Vec2 point, int finger) {
+    if (director().acceptsInput()) {
+        waitUntilSettled();
+    }
+    fingers::down(driver().runtime(), point, finger);
+}
 
 void GameTest::tap(Vec2 point) {
     down(point);
@@ -67,7 +72,14 @@ void GameTest::tap(Vec2 point) {
     step();
 }
 
+void GameTest::waitUntilSettled() {
+    playUntil([] { return director().acceptsNewTouches(); });
+}
+
 void GameTest::drag(Vec2 from, Vec2 to, int ticks) {
+    if (director().acceptsInput()) {
+        waitUntilSettled();
+    }
     fingers::drag(driver().runtime(), from, to, ticks, [this] { step(); });
 }
 

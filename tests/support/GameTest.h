@@ -64,7 +64,8 @@ class GameTest : public testing::Test {
         return found.empty() ? nullptr : found.back();
     }
 
-    // Touching. A finger cannot come down outside the window.
+    // Touching. A finger cannot come down outside the window. As a child's, it comes down on a screen once it has
+    // settled (see `waitUntilSettled`); while the screen changes, it comes down at once and is refused.
 
     void down(engine::Vec2 point, int finger = 0);
     void move(engine::Vec2 point, int finger = 0) { driver().runtime().touchMove(finger, point); }
@@ -73,6 +74,8 @@ class GameTest : public testing::Test {
     void tap(engine::Vec2 point);
     /// The middle of the picture, once it is shown and the game takes input.
     void tap(const std::string& picture) { tap(waitFor(picture)->worldBox().centre()); }
+    /// Ticks until a touch that begins now counts: a new screen ignores those of its first moments.
+    void waitUntilSettled();
     /// In a straight line, one move each tick, and then up.
     void drag(engine::Vec2 from, engine::Vec2 to, int ticks = 20);
 

@@ -87,7 +87,9 @@ void EngineTest::SetUp() {
     runtime_->launch(std::make_unique<EmptyApplication>());
     stage = Scene::create();
     director().replaceScene(stage);
-    step();
+    while (!director().acceptsNewTouches()) {
+        step();
+    }
 }
 
 void EngineTest::TearDown() { EXPECT_THAT(takeProblems(), testing::IsEmpty()); }

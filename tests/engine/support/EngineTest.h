@@ -52,6 +52,7 @@ class EngineTest : public testing::Test {
 
     TempDirectory assets;
     TempDirectory data;
+    /// On stage, and settled: it takes touches from the start of the test.
     engine::Scene* stage = nullptr;
 
   private:
