@@ -251,6 +251,7 @@ std::string answerCommand(Driver& driver, const std::string& line) {
 
 std::vector<std::string> driverCommands() {
     std::vector<std::string> list;
+    list.reserve(kCommands.size());
     for (const auto& [name, command] : kCommands) {
         list.push_back(name + (*command.arguments ? " " : "") + command.arguments);
     }
