@@ -12,7 +12,7 @@ mkdir -p "$root/build"
 
 play_packages=(
     g++ cmake ninja-build pkg-config ccache mold
-    libsdl2-dev libsdl2-image-dev libsdl2-mixer-dev libsdl2-ttf-dev
+    libsdl2-dev libsdl2-image-dev libsdl2-mixer-dev libsdl2-ttf-dev libpng-dev libjpeg-dev
     libgles-dev libegl1 libegl-mesa0 libgl1-mesa-dri
     libsqlite3-dev libcurl4-openssl-dev ca-certificates rapidjson-dev libpugixml-dev libcli11-dev
     python3 python3-numpy python3-pil librsvg2-bin lame

@@ -6,6 +6,7 @@
 #include "base/MainThread.h"
 #include "bridge/ZQSharers.h"
 #include "rendering/Image.h"
+#include "rendering/PictureCheck.h"
 #include "storage/Files.h"
 #include "storage/Settings.h"
 
@@ -43,17 +44,15 @@ bool isSafeName(const std::string& name) {
            std::ranges::none_of(name, isForbidden);
 }
 
-/// The whole picture decodes, as the kind its name says, and is no larger than a picture to offer should be.
+/// The whole picture decodes without a fault, as the kind its name says, and is no larger than a picture to offer
+/// should be. Its header and its markers are read before a decoder starts.
 bool isWholePicture(const std::string& name, const std::string& bytes) {
     using Self = CustomCBImageDownload;
+    const auto format = formatOfName(name);
     const auto header = Image::readHeader(bytes);
-    if (!header || header->format != formatOfName(name) || header->size.width > Self::kLargestSide ||
-        header->size.height > Self::kLargestSide || !Image::isComplete(bytes)) {
-        return false; // Before a pixel is decoded.
-    }
-    const auto image = Image::decode(bytes);
-    Image::releaseThread(); // The worker goes on, but lets go of what a damaged picture left behind.
-    return image && image->size == header->size;
+    return header && header->format == format && header->size.width <= Self::kLargestSide &&
+           header->size.height <= Self::kLargestSide && Image::isComplete(bytes) &&
+           decodesCleanly(bytes, header->format, Self::kLargestSide);
 }
 
 /// Writes the picture to a temporary file, so that half a picture never counts as stored.

@@ -15,6 +15,7 @@
 
 #include <condition_variable>
 #include <fstream>
+#include <functional>
 #include <future>
 #include <numeric>
 #include <thread>
@@ -78,14 +79,60 @@ std::string pngSaying(const std::string& picture, std::uint32_t width, std::uint
     return picture.substr(0, 8) + pngChunk("IHDR", data) + picture.substr(33);
 }
 
+/// The length of the JPEG segment whose marker is at `marker`.
+std::size_t jpegSegmentLength(const std::string& photo, std::size_t marker) {
+    return static_cast<unsigned char>(photo[marker + 2]) << 8U | static_cast<unsigned char>(photo[marker + 3]);
+}
+
+/// Where the marker of the JPEG's first segment of that code is.
+std::size_t jpegSegment(const std::string& photo, unsigned char code) {
+    std::size_t at = 2;
+    while (static_cast<unsigned char>(photo[at + 1]) != code) {
+        at += 2 + jpegSegmentLength(photo, at);
+    }
+    return at;
+}
+
+/// Where the data of the JPEG's only scan begins, and where its end marker is.
+std::pair<std::size_t, std::size_t> jpegScan(const std::string& photo) {
+    const std::size_t header = jpegSegment(photo, 0xDA);
+    return {header + 2 + jpegSegmentLength(photo, header), photo.rfind("\xFF\xD9")};
+}
+
+/// The JPEG with bytes that hold no marker written over the middle of its scan.
+std::string jpegSmudged(const std::string& photo) {
+    const auto [begin, end] = jpegScan(photo);
+    std::string smudged = photo;
+    for (std::size_t at = (begin + end) / 2; at < (begin + end) / 2 + 64; ++at) {
+        smudged[at] = static_cast<char>(at * 37 % 255);
+    }
+    return smudged;
+}
+
+/// The JPEG with the second half of its scan gone, and its end marker kept.
+std::string jpegHollow(const std::string& photo) {
+    const auto [begin, end] = jpegScan(photo);
+    return photo.substr(0, (begin + end) / 2) + photo.substr(end);
+}
+
+/// The PNG with the data of its only image chunk changed, and a check that fits it unless `checkFits` is false.
+std::string pngWithData(const std::string& picture, const std::function<std::string(std::string)>& change,
+                        bool checkFits = true) {
+    const std::size_t chunk = picture.find("IDAT") - 4;
+    std::uint32_t length = 0;
+    for (std::size_t at = chunk; at < chunk + 4; ++at) {
+        length = length << 8U | static_cast<unsigned char>(picture[at]);
+    }
+    const std::string data = change(picture.substr(chunk + 8, length));
+    const std::uint32_t check = crc32("IDAT" + data);
+    return picture.substr(0, chunk) + bigEndian(static_cast<std::uint32_t>(data.size()), 4) + "IDAT" + data +
+           bigEndian(checkFits ? check : ~check, 4) + picture.substr(chunk + 12 + length);
+}
+
 /// The JPEG with a fill byte before its frame header, which says `size`, and a comment that holds a frame header of
 /// 100 x 100 where a reader that takes the fill byte for a marker lands.
 std::string jpegWithFillAndDecoy(const std::string& photo, std::optional<PixelSize> size) {
-    std::size_t frame = 2;
-    while (static_cast<unsigned char>(photo[frame + 1]) != 0xC0) {
-        frame +=
-            2 + (static_cast<unsigned char>(photo[frame + 2]) << 8U | static_cast<unsigned char>(photo[frame + 3]));
-    }
+    const std::size_t frame = jpegSegment(photo, 0xC0);
     const std::size_t frameEnd = frame + 2 + 17;
     std::string header = photo.substr(frame, frameEnd - frame);
     if (size) {
@@ -417,6 +464,19 @@ TEST_F(RemoteConfig, OnlyWholePicturesOfASaneSizeAreKept) {
         {"lying.jpg", jpegWithFillAndDecoy(photo, PixelSize{12'000, 12'000}), false},
         {"cut.jpg", photo.substr(0, photo.size() / 2), false},
         {"unended.png", picture.substr(0, picture.size() - 12), false},
+        {"smudged.jpg", jpegSmudged(photo), false},
+        {"hollow.jpg", jpegHollow(photo), false},
+        {"smudged.png",
+         pngWithData(picture, [](std::string data) { return data.replace(data.size() / 2, 16, 16, '\x55'); }), false},
+        {"hollow.png", pngWithData(picture, [](const std::string& data) { return data.substr(0, data.size() / 2); }),
+         false},
+        {"unchecked.png",
+         pngWithData(
+             picture, [](const std::string& data) { return data; }, false),
+         false},
+        {"profiled.png",
+         picture.substr(0, 33) + pngChunk("iCCP", std::string("broken\0\0", 8) + "not a profile") + picture.substr(33),
+         true},
         {"photo.jpg", photo, true},
         {"filled.jpg", jpegWithFillAndDecoy(photo, std::nullopt), true},
         {"icon.png", picture, true},
@@ -439,7 +499,7 @@ TEST_F(RemoteConfig, OnlyWholePicturesOfASaneSizeAreKept) {
             offered.insert(each.imageURL.substr(each.imageURL.rfind('/') + 1));
         }
     }
-    EXPECT_THAT(offered, UnorderedElementsAre("photo.jpg", "filled.jpg", "icon.png"));
+    EXPECT_THAT(offered, UnorderedElementsAre("photo.jpg", "filled.jpg", "icon.png", "profiled.png"));
 }
 
 TEST_F(RemoteConfig, PicturesAreMeasuredAsTheirDecoderReadsThem) {
