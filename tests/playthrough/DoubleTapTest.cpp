@@ -1,13 +1,13 @@
 // A child's double tap on a button that changes the screen must do what one tap does: the second tap lands on the
 // screen that the first one opened, and must do nothing there.
 
+#include "arcade/MiniGameMainPage.h"
+#include "arcade/MiniGameResult.h"
 #include "core/Coins.h"
 #include "core/GameKeys.h"
 #include "engine/support/Fingers.h"
 #include "hospital/KP_HallScene.h"
 #include "hospital/KP_PurchaseCoinsLayer.h"
-#include "minigame/MiniGameMainPage.h"
-#include "minigame/MiniGameResult.h"
 #include "screens/Screens.h"
 #include "support/MiniGameTest.h"
 

@@ -74,8 +74,9 @@ class ScriptsTest(unittest.TestCase):
         for script in ["play", "test", "bench/run", ".ci/run", "scripts/common.sh"]:
             (self.root / script).parent.mkdir(parents=True, exist_ok=True)
             shutil.copy2(ROOT / script, self.root / script)
-        (self.root / "scripts/format").write_text("#!/bin/sh\n")
-        (self.root / "scripts/format").chmod(0o755)
+        for check in ["scripts/format", "scripts/layers"]:
+            (self.root / check).write_text("#!/bin/sh\n")
+            (self.root / check).chmod(0o755)
         self.state = self.root / "state"
         self.state.mkdir()
         stand_ins = self.root / "stand-ins"
