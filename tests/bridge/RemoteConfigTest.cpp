@@ -447,6 +447,8 @@ TEST_F(RemoteConfig, OnlyWholePicturesOfASaneSizeAreKept) {
     std::ofstream(data / "screen.png") << "the child's";
     launch(); // So that the assets can be read.
     const std::string photo = *files().read("dimian@1.5x.jpg");
+    std::string miscomment = pngChunk("tEXt", std::string("Comment\0A stork", 15));
+    miscomment.back() = static_cast<char>(~miscomment.back()); // Its check.
     const std::vector<std::tuple<std::string, std::string, bool>> pictures{
         {"page.png", "<!DOCTYPE html><html><body>Moved</body></html>", false},
         {"tool.png",
@@ -474,6 +476,7 @@ TEST_F(RemoteConfig, OnlyWholePicturesOfASaneSizeAreKept) {
          pngWithData(
              picture, [](const std::string& data) { return data; }, false),
          false},
+        {"miscommented.png", picture.substr(0, 33) + miscomment + picture.substr(33), false},
         {"profiled.png",
          picture.substr(0, 33) + pngChunk("iCCP", std::string("broken\0\0", 8) + "not a profile") + picture.substr(33),
          true},
