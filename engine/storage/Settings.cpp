@@ -18,6 +18,7 @@
 #include <fstream>
 #include <limits>
 #include <set>
+#include <thread>
 #include <vector>
 
 namespace engine {
@@ -338,7 +339,7 @@ void readEveryWay(sqlite3* database, std::map<std::string, Row>& into) {
 } // namespace
 
 Settings::Settings(const std::string& directory)
-    : path_(fs::path(directory) / kFileName), database_(nullptr, sqlite3_close) {
+    : owner_(std::this_thread::get_id()), path_(fs::path(directory) / kFileName), database_(nullptr, sqlite3_close) {
     std::error_code ignored;
     fs::create_directories(directory, ignored);
     for (const char* leftover : {kRepairing, kSettingAside, kSalvage, kSalvageLog}) {
@@ -414,6 +415,14 @@ int Settings::open() {
     }
     if (result == SQLITE_OK) {
         sqlite3_busy_timeout(database_.get(), kBusyMilliseconds);
+        // The log is folded into the file by `commitWhileAsked`, not by whichever commit makes it long.
+        sqlite3_wal_hook(
+            database_.get(),
+            [](void* store, sqlite3*, const char*, int pages) {
+                static_cast<Settings*>(store)->logPages_ = pages;
+                return SQLITE_OK;
+            },
+            this);
         result = execute(database_.get(), kSetUp);
     }
     systemError_ = result != SQLITE_OK && database_ ? sqlite3_system_errno(database_.get()) : 0;
@@ -606,7 +615,11 @@ bool Settings::finishRepair() {
 // written again meanwhile, and nothing is marked if the commit fails, so the next flush tries again with the latest.
 void Settings::flush() {
     {
-        const std::scoped_lock lock(mutex_);
+        std::unique_lock lock(mutex_);
+        if (committing_ && std::this_thread::get_id() != owner_) {
+            // Any other thread waits its turn, so that the game's thread never commits what that thread writes.
+            idle_.wait(lock, [this] { return !committing_; });
+        }
         if (unflushed_.empty() || holds_ > 0) { // Within a hold, the flush that lowers it commits.
             return;
         }
@@ -691,6 +704,18 @@ void Settings::commitWhileAsked() {
         if (committed_) {
             committed_();
         }
+        foldLog();
+    }
+}
+
+// Folding a long log into the file takes as long as the commits that made it long, so the game's thread leaves that
+// to the other threads, whose long texts make it long, unless its own small commits alone have made it very long.
+void Settings::foldLog() {
+    constexpr int kLongLog = 1000; // Pages, as SQLite's own folding has it.
+    constexpr int kGamesLongLog = 4 * kLongLog;
+    if (logPages_ >= (std::this_thread::get_id() == owner_ ? kGamesLongLog : kLongLog)) {
+        sqlite3_wal_checkpoint_v2(database_.get(), nullptr, SQLITE_CHECKPOINT_PASSIVE, nullptr, nullptr);
+        logPages_ = 0;
     }
 }
 

@@ -10,6 +10,7 @@
 #include <mutex>
 #include <optional>
 #include <string>
+#include <thread>
 #include <variant>
 
 struct sqlite3;
@@ -22,14 +23,16 @@ struct Row;
 
 /// The saved state: values by key. Every call may be made on any thread.
 ///
-/// Writes are held in memory until `flush`, which commits them in one go. A flush never waits for another thread's
-/// commit: while one is under way, it leaves what it asked for to that thread, which commits it next, before it lets
-/// go; so a kill leaves each write whole or undone. A damaged store, whether its start or a write finds the damage, is
-/// replaced by a new one that holds every value that could be read, by any way there is, or is in memory; a copy of
-/// the damaged one, as one file, is set aside first, in the place of the one set aside before. A kill at any moment of
-/// that leaves one or the other whole, and the next start finishes what was begun. A store shorter than its header is
-/// damage; only a missing one is new. A value that the store cannot have written, such as a flag that is neither
-/// true nor false, is damage too, reported and mended. An unwritable store is reported. In every case play goes on.
+/// Writes are held in memory until `flush`, which commits them in one go. A flush on the thread that made the store,
+/// the game's, never waits for another thread's commit: while one is under way, it leaves what it asked for to that
+/// thread, which commits it next, before it lets go; so a kill leaves each write whole or undone. A flush on any other
+/// thread waits for a commit under way, and then commits, so that the game's thread never commits for it. A damaged
+/// store, whether its start or a write finds the damage, is replaced by a new one that holds every value that could be
+/// read, by any way there is, or is in memory; a copy of the damaged one, as one file, is set aside first, in the place
+/// of the one set aside before. A kill at any moment of that leaves one or the other whole, and the next start finishes
+/// what was begun. A store shorter than its header is damage; only a missing one is new. A value that the store cannot
+/// have written, such as a flag that is neither true nor false, is damage too, reported and mended. An unwritable store
+/// is reported. In every case play goes on.
 class Settings {
   public:
     using Value = std::variant<bool, int, double, std::string>;
@@ -50,7 +53,8 @@ class Settings {
     std::optional<Value> get(const std::string& key) const;
 
     void set(const std::string& key, Value value);
-    /// Commits what has been set, unless another thread is committing: then that thread commits it, after its own.
+    /// Commits what has been set. On the thread that made the store, while another thread is committing, that thread
+    /// commits it, after its own; on any other, this waits its turn.
     void flush();
     /// `set`, then `flush`.
     void save(const std::string& key, Value value);
@@ -94,6 +98,8 @@ class Settings {
     void disconnectUntouched();
     /// Commits what was asked for, and then what other threads asked for meanwhile, until nothing is asked.
     void commitWhileAsked();
+    /// Folds the log into the file when it has grown long, on a thread that may take the time.
+    void foldLog();
     /// Says why the store cannot be written, in words that say what happened.
     void reportUnwritable(int result, const char* consequence);
     /// Sets the damaged store aside for a new one that is whole, if one is waiting. Answers whether none is left
@@ -106,9 +112,13 @@ class Settings {
     // `asked_` instead of waiting, and the committing thread looks at that before it lets go.
     mutable std::mutex mutex_;
     std::condition_variable idle_;
+    /// The thread that made the store, which is the game's.
+    const std::thread::id owner_;
     bool committing_ = false;
     bool asked_ = false;
     int systemError_ = 0;
+    /// The pages in the log after the last commit; the committing thread's alone.
+    int logPages_ = 0;
     std::string path_;
     std::unique_ptr<sqlite3, int (*)(sqlite3*)> database_;
     std::function<void()> committed_;

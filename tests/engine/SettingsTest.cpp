@@ -7,6 +7,7 @@
 #include <sqlite3.h>
 
 #include <algorithm>
+#include <atomic>
 
 #include <chrono>
 #include <filesystem>
@@ -106,16 +107,17 @@ TEST(Settings, ReadsAndWritesGoOnWhileAnotherThreadCommits) {
     EXPECT_EQ(Settings(data.path()).getString("list"), "written again meanwhile");
 }
 
-// The other thread is held inside its commit, after SQLite has written and before it lets go, for as long as the test
-// wants; every call of the main thread must return meanwhile, and what they save is committed next, as one commit.
+// The other thread is held inside its commit, after SQLite has written and before it lets go, until the game's
+// thread, the one that made the store, has made every call; what they save is committed next, as one commit. Were a
+// call to wait, the watchdog would let the other thread go after a while, and say so.
 TEST(Settings, NoSaveOrPurchaseWaitsForAnotherThreadsCommit) {
     const TempDirectory data;
     Settings store(data.path());
     std::promise<void> committing;
     std::promise<void> release;
-    std::vector<std::string> commits; // The coins that each commit leaves in the file.
+    std::vector<int> commits; // The coins that each commit leaves in the file.
     store.onCommit([&, released = release.get_future().share()] {
-        commits.push_back(std::to_string(Settings(data.path()).getInt("coins", -1)));
+        commits.push_back(Settings(data.path()).getInt("coins", -1));
         if (commits.size() == 1) {
             committing.set_value();
             released.wait();
@@ -123,26 +125,35 @@ TEST(Settings, NoSaveOrPurchaseWaitsForAnotherThreadsCommit) {
     });
     std::thread worker([&] { store.save("list", std::string(std::size_t{1} << 22U, 'a')); });
     committing.get_future().wait();
-
-    auto mainThread = std::async(std::launch::async, [&] {
-        store.set("level", 2);
-        store.flush();
-        store.save("gems", 5);
-        store.asOneCommit([&] {
-            store.save("coins", 40);
-            store.save("tool", true);
-        });
-        return store.getInt("coins");
+    std::atomic<bool> waited = false;
+    std::promise<void> done;
+    std::thread watchdog([&, finished = done.get_future()] {
+        if (finished.wait_for(std::chrono::seconds(30)) == std::future_status::timeout) {
+            waited = true;
+            release.set_value();
+        }
     });
-    const bool returned = mainThread.wait_for(std::chrono::seconds(30)) == std::future_status::ready;
-    release.set_value();
+
+    store.set("level", 2);
+    store.flush();
+    store.save("gems", 5);
+    store.asOneCommit([&] {
+        store.save("coins", 40);
+        store.save("tool", true);
+    });
+    EXPECT_EQ(store.getInt("coins"), 40);
+    const bool returnedWhileHeld = !waited;
+    done.set_value();
+    watchdog.join();
+    if (returnedWhileHeld) {
+        release.set_value();
+    }
     worker.join();
     store.onCommit({});
-    ASSERT_TRUE(returned) << "a save waited for the other thread's commit";
-    EXPECT_EQ(mainThread.get(), 40);
+    ASSERT_TRUE(returnedWhileHeld) << "a save waited for the other thread's commit";
 
-    // The main thread's saves went in the one commit that followed the other thread's.
-    EXPECT_EQ(commits, (std::vector<std::string>{"-1", "40"}));
+    // The game's saves went in the one commit that followed the other thread's.
+    EXPECT_EQ(commits, (std::vector<int>{-1, 40}));
     const Settings reread(data.path());
     EXPECT_EQ(reread.getString("list").size(), std::size_t{1} << 22U);
     EXPECT_EQ(reread.getInt("level"), 2);
@@ -150,7 +161,7 @@ TEST(Settings, NoSaveOrPurchaseWaitsForAnotherThreadsCommit) {
     EXPECT_TRUE(reread.getBool("tool"));
 }
 
-// While the main thread is inside one commit's writes, another thread's flush neither waits nor commits half of them.
+// While the game's thread is inside one commit's writes, another thread's flush commits none of them.
 TEST(Settings, AFlushOfAnotherThreadDuringAPurchaseLeavesItWhole) {
     const TempDirectory data;
     Settings store(data.path());
