@@ -70,6 +70,12 @@ void removeFile(const std::string& path) {
 
 } // namespace
 
+CustomCBImageDownload::~CustomCBImageDownload() {
+    for (const std::string& temporary : temporaries) {
+        removeFile(files().writablePath() + temporary);
+    }
+}
+
 std::string CustomCBImageDownload::getImageNameOfUrl(const std::string& url) {
     const std::string name = url.substr(url.rfind('/') + 1);
     return isSafeName(name) ? name : std::string();
@@ -146,8 +152,16 @@ void CustomCBImageDownload::imageDownloadCallback(HttpResponse response) {
         temporaries.insert(temporary);
         // Decoding a picture takes longer than a tick may.
         runInBackground([this, url = response.url, name, temporary, body = std::move(response.body)] {
-            const bool passed = isWholePicture(name, body) && writeTemporary(files().writablePath() + temporary, body);
-            runOnMainThread([this, url, temporary, passed] { finishCheck(url, temporary, passed); });
+            const auto check = [&] {
+                const bool passed =
+                    isWholePicture(name, body) && writeTemporary(files().writablePath() + temporary, body);
+                runOnMainThread([this, url, temporary, passed] { finishCheck(url, temporary, passed); });
+            };
+            if (testHookAroundCheck) {
+                testHookAroundCheck(check);
+            } else {
+                check();
+            }
         });
         return;
     }

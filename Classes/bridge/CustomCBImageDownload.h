@@ -6,6 +6,7 @@
 #include "network/Http.h"
 
 #include <deque>
+#include <functional>
 #include <set>
 #include <string>
 #include <vector>
@@ -17,6 +18,13 @@
 /// Main thread only, but for `requestImage`. A picture is checked in the background, which hands the result back.
 class CustomCBImageDownload final : public engine::Ref {
   public:
+    CustomCBImageDownload() = default;
+    /// At a shutdown, which has waited for the check under way, deletes the temporary files of the checks whose
+    /// results were dropped.
+    ~CustomCBImageDownload() override;
+    CustomCBImageDownload(const CustomCBImageDownload&) = delete;
+    CustomCBImageDownload& operator=(const CustomCBImageDownload&) = delete;
+
     /// Fetched at once.
     static constexpr std::size_t kMostTransfers = 4;
     /// Kept in the writable directory, and so the most that can be offered.
@@ -50,6 +58,10 @@ class CustomCBImageDownload final : public engine::Ref {
     void downloadImage(const std::string& url);
     /// Pictures that are waiting, being fetched, or being checked.
     std::size_t awaitedPictures() const { return waiting.size() + fetching; }
+
+    /// A seam for tests, set only while no picture is being checked: when set, each check of a picture runs inside
+    /// it, on the worker thread, so that a test can hold a check while it is under way.
+    static inline std::function<void(const std::function<void()>& check)> testHookAroundCheck;
 
   private:
     void startWaiting();

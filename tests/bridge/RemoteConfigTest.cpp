@@ -23,6 +23,8 @@
 using namespace engine;
 using testing::Contains;
 using testing::ElementsAre;
+using testing::HasSubstr;
+using testing::IsEmpty;
 using testing::UnorderedElementsAre;
 
 namespace {
@@ -699,16 +701,121 @@ TEST_F(RemoteConfig, AVersionLongerThanAnyTheServerMeansIsRefusedAndNotLoggedWho
     }
 }
 
+/// A piece of work that tells whether it ran, and whether it was dropped: let go of without having run.
+class Errand {
+  public:
+    /// The work, to ask for once.
+    std::function<void()> work() {
+        auto held = std::make_shared<int>();
+        held_ = held;
+        return [held, ran = ran_] { *ran = true; };
+    }
+    bool ran() const { return *ran_; }
+    bool dropped() const { return held_.expired() && !ran(); }
+
+  private:
+    std::weak_ptr<int> held_;
+    std::shared_ptr<std::atomic<bool>> ran_ = std::make_shared<std::atomic<bool>>(false);
+};
+
+/// Holds each check of a picture on the worker until it is let go, and counts those that have begun and ended. What
+/// a check hands back to the main thread is followed there by `handedBack`, so that it runs only if that does.
+class HeldChecks {
+  public:
+    HeldChecks() {
+        CustomCBImageDownload::testHookAroundCheck = [this](const std::function<void()>& check) {
+            {
+                std::unique_lock lock(mutex_);
+                ++begun_;
+                letGo_.wait(lock, [this] { return isLetGo_; });
+            }
+            check();
+            runOnMainThread(handedBack.work());
+            ++ended_;
+        };
+    }
+    ~HeldChecks() {
+        letGo();
+        CustomCBImageDownload::testHookAroundCheck = nullptr;
+    }
+    HeldChecks(const HeldChecks&) = delete;
+    HeldChecks& operator=(const HeldChecks&) = delete;
+
+    void letGo() {
+        {
+            const std::scoped_lock lock(mutex_);
+            isLetGo_ = true;
+        }
+        letGo_.notify_all();
+    }
+    int begun() {
+        const std::scoped_lock lock(mutex_);
+        return begun_;
+    }
+    int ended() const { return ended_; }
+
+    Errand handedBack;
+
+  private:
+    std::mutex mutex_;
+    std::condition_variable letGo_;
+    bool isLetGo_ = false;
+    int begun_ = 0;
+    std::atomic<int> ended_ = 0;
+};
+
 TEST_F(RemoteConfig, AShutdownWaitsForThePictureBeingChecked) {
-    const TempDirectory folder;
-    Image{{2048, 2048}, std::vector<std::uint8_t>(std::size_t{4} * 2048 * 2048, 255)}.savePng(folder / "big.png");
-    serve("/big.png", readFile(folder / "big.png")); // Small, and slow to decode.
-    serve(listPath("1.0.0"), "[" + entry(1, "big.png") + "]");
+    const std::string picture = png({64, 64});
+    serve("/held.png", picture);
+    serve(listPath("1.0.0"), "[" + entry(1, "held.png") + "]");
+    {
+        HeldChecks checks;
+        launch();
+        await([&] { return checks.begun() == 1; });
+        Errand behind;
+        runInBackground(behind.work());
+
+        // Lets the check go once the shutdown has begun, which drops what waits behind it, if it has not returned.
+        std::atomic<bool> returned = false;
+        bool heldWhileTheShutdownWaited = false;
+        std::thread letter([&] {
+            while (!behind.dropped() && !returned) {
+                std::this_thread::sleep_for(std::chrono::milliseconds(1));
+            }
+            heldWhileTheShutdownWaited = !returned && checks.ended() == 0;
+            checks.letGo();
+        });
+        std::optional<int> endedWhileTheGameWasThere;
+        bool handedBackWhileTheGameWasThere = false;
+        atShutdown([&] { // After the background stops, before the game's own objects go.
+            endedWhileTheGameWasThere = checks.ended();
+            handedBackWhileTheGameWasThere = checks.handedBack.ran();
+        });
+        shutDown();
+        returned = true;
+        letter.join();
+
+        EXPECT_TRUE(heldWhileTheShutdownWaited) << "the shutdown did not wait for the check";
+        EXPECT_EQ(endedWhileTheGameWasThere, 1) << "the check outlived what it uses";
+        EXPECT_FALSE(handedBackWhileTheGameWasThere);
+        EXPECT_TRUE(checks.handedBack.dropped()) << "what the check handed back was kept for after the shutdown";
+        EXPECT_TRUE(behind.dropped()) << "the work behind the check";
+    }
+    const auto temporaries = [this] {
+        return std::ranges::count_if(fs::directory_iterator(data.path()), [](const auto& each) {
+            return each.path().filename().string().starts_with(".download");
+        });
+    };
+    EXPECT_THAT(picturesIn(data.path()), IsEmpty()) << "a picture whose check was cut short";
+    EXPECT_EQ(temporaries(), 0);
+    EXPECT_THAT(Settings(data.path()).getString("kCustomCBCache"), HasSubstr("held.png")) << "the list is kept";
+
+    takeRequests();
     launch();
-    awaitReplies(2);
-    await([this] { return std::ranges::count(takeRequests(), "/big.png") == 1; });
-    fetch(options.configOrigin + "/last"); // The picture's reply is in by the time this one is.
-    launch();
+    await([this] { return std::ranges::count(takeRequests(), "/held.png") == 1; });
+    awaitPictures();
+    EXPECT_EQ(readFile(data / "held.png"), picture) << "the next start fetches it again, and keeps it whole";
+    EXPECT_EQ(config().getCustomCBData().id, 1);
 }
 
 /// Listens where the name server is asked, and counts the questions.

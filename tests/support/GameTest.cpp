@@ -9,9 +9,13 @@ using namespace engine;
 void GameTest::TearDown() { EXPECT_THAT(takeProblems(), testing::IsEmpty()); }
 
 void GameTest::launch() {
+    shutDown();
+    driver_ = std::make_unique<desktop::Driver>(options, true);
+}
+
+void GameTest::shutDown() {
     collectJournal();
     driver_.reset();
-    driver_ = std::make_unique<desktop::Driver>(options, true);
 }
 
 void GameTest::open(const std::string& screen) { driver().open(screen); }

@@ -23,6 +23,8 @@ class GameTest : public testing::Test {
 
     /// Starts the game on `options`. If it is running, this is a restart: only the data directory is kept.
     void launch();
+    /// Shuts the game down, as its host does when it ends. `launch` starts it again on the same data directory.
+    void shutDown();
     /// Starts the game if need be, and opens a screen as `--scene` would.
     void open(const std::string& screen);
     desktop::Driver& driver();
