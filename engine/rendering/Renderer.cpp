@@ -7,6 +7,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 #include <numeric>
 #include <thread>
 
@@ -94,6 +95,102 @@ int decoderThreads() {
     return std::clamp(static_cast<int>(std::thread::hardware_concurrency()) - 1, 1, kMost);
 }
 
+/// One triangle of a frame, with all that decides its pixels.
+struct Triangle {
+    const DrawList::Batch* batch;
+    std::uint64_t version;
+    const DrawList::Vertex* corners;
+
+    bool operator==(const Triangle& other) const {
+        return batch->state == other.batch->state && version == other.version &&
+               std::equal(corners, corners + 3, other.corners);
+    }
+};
+
+std::vector<Triangle> trianglesOf(const std::vector<DrawList::Vertex>& vertices,
+                                  const std::vector<DrawList::Batch>& batches,
+                                  const std::vector<std::uint64_t>& versions) {
+    std::vector<Triangle> triangles;
+    triangles.reserve(vertices.size() / 3);
+    for (std::size_t i = 0; i < batches.size(); ++i) {
+        for (int first = batches[i].first; first + 3 <= batches[i].first + batches[i].count; first += 3) {
+            triangles.push_back({&batches[i], versions[i], &vertices[static_cast<std::size_t>(first)]});
+        }
+    }
+    return triangles;
+}
+
+/// The window-space box that the triangles given to it may touch.
+struct Bounds {
+    void add(const Triangle& triangle) {
+        const Rect& clip = triangle.batch->state.clip;
+        float left = clip.right();
+        float bottom = clip.top();
+        float right = clip.x;
+        float top = clip.y;
+        for (const DrawList::Vertex* vertex = triangle.corners; vertex != triangle.corners + 3; ++vertex) {
+            left = std::min(left, vertex->corner.position.x);
+            bottom = std::min(bottom, vertex->corner.position.y);
+            right = std::max(right, vertex->corner.position.x);
+            top = std::max(top, vertex->corner.position.y);
+        }
+        this->left = std::min(this->left, std::max(left, clip.x));
+        this->bottom = std::min(this->bottom, std::max(bottom, clip.y));
+        this->right = std::max(this->right, std::min(right, clip.right()));
+        this->top = std::max(this->top, std::min(top, clip.top()));
+    }
+
+    float left = std::numeric_limits<float>::max();
+    float bottom = std::numeric_limits<float>::max();
+    float right = std::numeric_limits<float>::lowest();
+    float top = std::numeric_limits<float>::lowest();
+};
+
+/// Pairs off triangles that are the same in both frames, in the same order, and bounds the others: a pixel outside
+/// their box meets the same triangles in the same order in both, so it comes out the same.
+Bounds unpaired(const std::vector<Triangle>& before, const std::vector<Triangle>& after) {
+    constexpr std::size_t kLookAhead = 64;
+    const auto nextAlike = [](const std::vector<Triangle>& triangles, std::size_t from, const Triangle& wanted) {
+        for (std::size_t ahead = 1; ahead < kLookAhead && from + ahead < triangles.size(); ++ahead) {
+            if (triangles[from + ahead] == wanted) {
+                return ahead;
+            }
+        }
+        return kLookAhead; // None.
+    };
+    Bounds changed;
+    std::size_t i = 0;
+    std::size_t j = 0;
+    while (i < before.size() && j < after.size()) {
+        if (before[i] == after[j]) {
+            ++i;
+            ++j;
+            continue;
+        }
+        const std::size_t gone = nextAlike(before, i, after[j]); // Triangles that are no longer drawn.
+        const std::size_t come = nextAlike(after, j, before[i]); // Or new ones.
+        if (gone < kLookAhead && gone <= come) {
+            for (const std::size_t end = i + gone; i < end; ++i) {
+                changed.add(before[i]);
+            }
+        } else if (come < kLookAhead) {
+            for (const std::size_t end = j + come; j < end; ++j) {
+                changed.add(after[j]);
+            }
+        } else {
+            changed.add(before[i++]);
+            changed.add(after[j++]);
+        }
+    }
+    for (; i < before.size(); ++i) {
+        changed.add(before[i]);
+    }
+    for (; j < after.size(); ++j) {
+        changed.add(after[j]);
+    }
+    return changed;
+}
+
 } // namespace
 
 Rect fitInside(Size design, Size window) {
@@ -114,6 +211,8 @@ Renderer::Renderer()
 }
 
 Renderer::~Renderer() {
+    glDeleteFramebuffers(1, &keptFramebuffer_);
+    glDeleteTextures(1, &keptTexture_);
     glDeleteBuffers(1, &vertexBuffer_);
     glDeleteProgram(pictureProgram_);
     glDeleteProgram(fillProgram_);
@@ -257,8 +356,16 @@ Renderer::Frame Renderer::renderPass(PixelSize surface, const Rect& viewport, Ba
             batch.state.texture->addMipmaps(*decoders_); // Mipmaps that arrive change the frame.
         }
     }
-    if (maySkip && last && *last == fingerprint(surface)) {
-        return Frame::Unchanged;
+    if (maySkip && last) {
+        Fingerprint now = fingerprint(surface);
+        if (now == *last) {
+            return Frame::Unchanged;
+        }
+        drawKept(surface, changedPixels(now));
+        // Mipmaps made while binding change the frame: the next one draws again what showed those pictures.
+        kept_ = now;
+        *last = std::move(now);
+        return Frame::Drawn;
     }
 
     glViewport(0, 0, surface.width, surface.height);
@@ -271,12 +378,65 @@ Renderer::Frame Renderer::renderPass(PixelSize surface, const Rect& viewport, Ba
     glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(vertices.size()), vertices.data(), GL_STREAM_DRAW);
     glEnable(GL_SCISSOR_TEST);
     for (const DrawList::Batch& batch : list_.batches()) {
-        submit(batch, surface);
+        submit(batch, surface, {0, 0, surface.width, surface.height});
     }
     if (last) {
         *last = fingerprint(surface); // After binding, which may have made mipmaps.
     }
     return Frame::Drawn;
+}
+
+Renderer::PixelBox Renderer::changedPixels(const Fingerprint& now) const {
+    const PixelBox whole{0, 0, now.surface.width, now.surface.height};
+    if (keptTexture_ == 0 || kept_.surface != now.surface) {
+        return whole;
+    }
+    const auto before = trianglesOf(kept_.vertices, kept_.batches, kept_.versions);
+    const auto after = trianglesOf(now.vertices, now.batches, now.versions);
+    const Bounds changed = unpaired(before, after);
+    if (changed.right < changed.left || changed.top < changed.bottom) {
+        return {};
+    }
+    // A pixel is drawn when its centre is inside: the whole pixels around the box, and one more for rounding.
+    const auto pixel = [](float value, int least, int most) {
+        return static_cast<int>(std::clamp(value, static_cast<float>(least), static_cast<float>(most)));
+    };
+    return {pixel(std::floor(changed.left) - 1, 0, whole.right), pixel(std::floor(changed.bottom) - 1, 0, whole.top),
+            pixel(std::ceil(changed.right) + 1, 0, whole.right), pixel(std::ceil(changed.top) + 1, 0, whole.top)};
+}
+
+void Renderer::drawKept(PixelSize surface, const PixelBox& box) {
+    if (keptTexture_ == 0 || kept_.surface != surface) {
+        if (keptTexture_ == 0) {
+            glGenTextures(1, &keptTexture_);
+            glGenFramebuffers(1, &keptFramebuffer_);
+        }
+        glBindTexture(GL_TEXTURE_2D, keptTexture_);
+        glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, surface.width, surface.height, 0, GL_RGBA, GL_UNSIGNED_BYTE, nullptr);
+        glBindFramebuffer(GL_FRAMEBUFFER, keptFramebuffer_);
+        glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, keptTexture_, 0);
+    }
+    glBindFramebuffer(GL_FRAMEBUFFER, keptFramebuffer_);
+    glViewport(0, 0, surface.width, surface.height);
+    glEnable(GL_SCISSOR_TEST);
+    if (!box.isEmpty()) {
+        const Rect whole{0, 0, static_cast<float>(surface.width), static_cast<float>(surface.height)};
+        if (!list_.covers(whole)) {
+            glScissor(box.left, box.bottom, box.right - box.left, box.top - box.bottom);
+            glClearColor(0, 0, 0, 1);
+            glClear(GL_COLOR_BUFFER_BIT);
+        }
+        const auto vertices = std::as_bytes(std::span(list_.vertices()));
+        glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(vertices.size()), vertices.data(), GL_STREAM_DRAW);
+        for (const DrawList::Batch& batch : list_.batches()) {
+            submit(batch, surface, box);
+        }
+    }
+    glDisable(GL_SCISSOR_TEST);
+    glBindFramebuffer(GL_DRAW_FRAMEBUFFER, 0);
+    glBlitFramebuffer(0, 0, surface.width, surface.height, 0, 0, surface.width, surface.height, GL_COLOR_BUFFER_BIT,
+                      GL_NEAREST);
+    glBindFramebuffer(GL_FRAMEBUFFER, 0);
 }
 
 Renderer::Fingerprint Renderer::fingerprint(PixelSize surface) const {
@@ -294,14 +454,18 @@ bool Renderer::Fingerprint::operator==(const Fingerprint& other) const {
            vertices == other.vertices;
 }
 
-void Renderer::submit(const DrawList::Batch& batch, PixelSize surface) const {
+void Renderer::submit(const DrawList::Batch& batch, PixelSize surface, const PixelBox& within) const {
     const auto& [texture, clip, blended, shrunk] = batch.state;
+    const PixelBox box{std::max(toPixel(clip.x), within.left), std::max(toPixel(clip.y), within.bottom),
+                       std::min(toPixel(clip.right()), within.right), std::min(toPixel(clip.top()), within.top)};
+    if (box.isEmpty()) {
+        return;
+    }
     const GLuint program = texture ? pictureProgram_ : fillProgram_;
     glUseProgram(program);
     glUniform2f(glGetUniformLocation(program, "surface"), static_cast<float>(surface.width),
                 static_cast<float>(surface.height));
-    glScissor(toPixel(clip.x), toPixel(clip.y), toPixel(clip.right()) - toPixel(clip.x),
-              toPixel(clip.top()) - toPixel(clip.y));
+    glScissor(box.left, box.bottom, box.right - box.left, box.top - box.bottom);
     blended ? glEnable(GL_BLEND) : glDisable(GL_BLEND);
     if (texture) {
         texture->bind(shrunk);

@@ -46,7 +46,8 @@ class Renderer {
     /// A frame that `mayHold` is held while it brings many pictures that are still being decoded: it draws nothing,
     /// and the pictures are uploaded a few at a time over the next frames. The first frame, and a frame after many
     /// held ones, is drawn whole. A frame that `maySkip` is not drawn when it would draw just what the last frame
-    /// drawn did.
+    /// drawn did. Such a frame is drawn into a frame kept between frames, only where it differs from what that frame
+    /// holds, and then copied to the window whole.
     Frame renderToWindow(const Paint& paint, bool mayHold = false, bool maySkip = false);
     /// The next frame for the window is drawn, even if it is unchanged: for a window whose pixels were lost.
     void forgetLastFrame() { lastFrame_ = {}; }
@@ -82,7 +83,20 @@ class Renderer {
     Fingerprint fingerprint(PixelSize surface) const;
     bool load(const std::vector<DrawList::NewTexture>& textures, bool mayHold);
     Texture* renderOffscreen(PixelSize size, const Paint& paint, Image* readBack);
-    void submit(const DrawList::Batch& batch, PixelSize surface) const;
+    /// A box of whole pixels, as the driver's scissor takes it.
+    struct PixelBox {
+        int left = 0;
+        int bottom = 0;
+        int right = 0;
+        int top = 0;
+
+        bool isEmpty() const { return right <= left || top <= bottom; }
+    };
+    /// The pixels where what `list_` draws may differ from what `kept_` holds.
+    PixelBox changedPixels(const Fingerprint& now) const;
+    /// Draws the list into the kept frame, only inside `box`, and copies that frame to the window.
+    void drawKept(PixelSize surface, const PixelBox& box);
+    void submit(const DrawList::Batch& batch, PixelSize surface, const PixelBox& within) const;
 
     DrawList list_;
     Affine toPixels_;
@@ -95,6 +109,9 @@ class Renderer {
     unsigned vertexBuffer_ = 0;
     std::shared_ptr<Decoders> decoders_; // Shared only so that a texture can tell whether they are still there.
     Fingerprint lastFrame_;              // For the window.
+    Fingerprint kept_;                   // What the kept frame holds.
+    unsigned keptTexture_ = 0;
+    unsigned keptFramebuffer_ = 0;
     int heldFrames_ = 0;
     bool hasDrawnWindow_ = false;
 };

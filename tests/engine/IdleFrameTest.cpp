@@ -105,6 +105,55 @@ TEST_F(IdleFrames, EveryKindOfChangeIsDrawn) {
     }
 }
 
+TEST_F(IdleFrames, AFrameDrawnWhereItChangedShowsWhatAWholeFrameWould) {
+    auto* coin = addSprite(stage, "coin.png", {100, 200});
+    ASSERT_EQ(next(), Frame::Drawn);
+    const auto differing = [](const std::vector<std::uint8_t>& one, const std::vector<std::uint8_t>& other) {
+        int pixels = 0;
+        for (std::size_t i = 0; i < one.size(); i += 4) {
+            pixels += !std::equal(&one[i], &one[i] + 3, &other[i]);
+        }
+        return pixels;
+    };
+    const std::vector<std::pair<const char*, std::function<void()>>> changes{
+        {"moved off what it hid",
+         [this] {
+             made->setPosition({320, 700});
+         }},
+        {"moved back over it",
+         [this] {
+             made->setPosition({330, 470});
+         }},
+        {"a hair moved", [&] { coin->setX(100.4F); }},
+        {"scaled", [&] { coin->setScale(0.5F); }},
+        {"faded", [&] { coin->setOpacity(100); }},
+        {"hidden", [this] { made->setVisible(false); }},
+        {"moving across another",
+         [&] {
+             coin->runAction(moveBy(0.5F, {300, 280}));
+         }},
+        {"what lies below",
+         [this] {
+             sprite->setColor({0, 255, 0});
+         }},
+    };
+    for (const auto& [change, make] : changes) {
+        ASSERT_EQ(next(), Frame::Unchanged) << "before: " << change;
+        const auto before = shown();
+        make();
+        ASSERT_EQ(next(), Frame::Drawn) << change;
+        EXPECT_GT(differing(shown(), before), 0) << change;
+        for (int frame = 0; frame < 60; ++frame) {
+            const auto partly = shown();
+            ASSERT_TRUE(runtime().draw());
+            EXPECT_EQ(differing(partly, shown()), 0) << change << ", frame " << frame;
+            if (next() != Frame::Drawn) {
+                break;
+            }
+        }
+    }
+}
+
 TEST_F(IdleFrames, MipmapsThatArriveWhileNothingMovesAreDrawn) {
     ASSERT_TRUE(redStripes(256).savePng(data / "stripes.png"));
     auto* shrunk = addSprite(stage, data / "stripes.png", {100, 800});
