@@ -27,7 +27,7 @@ MenuItem* makeCell(const VXTouchableSprite& tool) {
     auto* cell = MenuItemImage::create({"jfdjbar.png"});
     const float middle = cell->height() / 2;
     addSprite(cell, tool.toolIconName, {74, middle});
-    addSprite(cell, "jinbi.png", {184, middle}, {.scale = 0.9F});
+    const auto* coin = addSprite(cell, "jinbi.png", {184, middle}, {.scale = 0.9F});
     if (tool.isToolUsed) {
         addSprite(cell, "duihao.png", {244, middle});
     }
@@ -36,6 +36,11 @@ MenuItem* makeCell(const VXTouchableSprite& tool) {
     value->mapDigits("ul_lv-shuzi");
     value->setAnchorPoint(anchor::kRight);
     value->setTextWithSpace(std::to_string(tool.toolCoinValue), -6, GlyphSource::File, GlyphAlignment::Right);
+    // The price is read before its coin: its last digit ends where the coin begins, so the coin covers none of it.
+    if (!value->children().empty()) {
+        const float digitsEnd = value->children().back()->boundingBox().right() * value->scaleX();
+        value->setPosition({coin->boundingBox().x - digitsEnd, middle});
+    }
     return cell;
 }
 

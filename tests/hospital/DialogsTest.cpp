@@ -7,11 +7,18 @@
 #include "hospital/KP_HallScene.h"
 #include "hospital/KP_SelectLevelTipLayer.h"
 #include "hospital/KP_ToolsResultAlertDialog.h"
+#include "kit_sprite/VXImageLabelSprite.h"
 #include "rooms/baby_care/KP_BabyCareScene.h"
 #include "rooms/check_up/KP_CheckUpScene.h"
 #include "rooms/delivery/KP_BornScene.h"
 #include "screens/Screens.h"
 #include "support/GameTest.h"
+#include "support/Painted.h"
+
+#include <algorithm>
+#include <array>
+#include <cstdlib>
+#include <map>
 
 using namespace engine;
 using desktop::showOnTop;
@@ -19,6 +26,64 @@ using testing::ElementsAre;
 using testing::IsEmpty;
 
 namespace {
+
+/// The price pill of a tool's card: the widest band across the card's middle row whose colour is not the card's own,
+/// as high as it runs at its middle.
+Rect pillOf(const Node& card) {
+    const Image& image = pixelsOf(std::string(card.picture()));
+    const int across = image.size.width;
+    const int down = image.size.height;
+    const auto colour = [&](int x, int y) {
+        const std::size_t at = 4 * (static_cast<std::size_t>(y) * across + x);
+        return std::array{image.pixels[at], image.pixels[at + 1], image.pixels[at + 2]};
+    };
+    const auto alike = [](const auto& one, const auto& other) {
+        int apart = 0;
+        for (std::size_t channel = 0; channel < one.size(); ++channel) {
+            apart += std::abs(one.at(channel) - other.at(channel));
+        }
+        return apart < 24;
+    };
+    const int middle = down / 2;
+    std::map<std::array<std::uint8_t, 3>, int> counts;
+    for (int x = 0; x < across; ++x) {
+        ++counts[colour(x, middle)];
+    }
+    const auto face = std::ranges::max_element(counts, {}, [](const auto& entry) { return entry.second; })->first;
+
+    int left = 0;
+    int right = 0;
+    for (int x = 0; x < across;) {
+        int end = x;
+        while (end < across && !alike(colour(end, middle), face)) {
+            ++end;
+        }
+        if (end - x > right - left) {
+            left = x;
+            right = end;
+        }
+        x = end + 1;
+    }
+    const int column = (left + right) / 2;
+    int top = middle;
+    int bottom = middle;
+    while (top > 0 && !alike(colour(column, top - 1), face)) {
+        --top;
+    }
+    while (bottom < down && !alike(colour(column, bottom), face)) {
+        ++bottom;
+    }
+    const float perPixel = card.width() / static_cast<float>(across);
+    const Vec2 low =
+        card.toWorld({perPixel * static_cast<float>(left), card.height() - perPixel * static_cast<float>(bottom)});
+    const Vec2 high =
+        card.toWorld({perPixel * static_cast<float>(right), card.height() - perPixel * static_cast<float>(top)});
+    return {low, Size{high.x - low.x, high.y - low.y}};
+}
+
+bool holds(const Rect& outer, const Rect& inner) {
+    return outer.x <= inner.x && inner.right() <= outer.right() && outer.y <= inner.y && inner.top() <= outer.top();
+}
 
 /// Opens the dialogs over the title, and writes down what they report.
 class Dialogs : public ShapedGameTest,
@@ -237,6 +302,36 @@ TEST_P(Dialogs, LongListGlidesToItsFirstToolAndThenScrollsByHand) {
     snap("payout-scrolled");
     EXPECT_FALSE(firstToolShows());
     EXPECT_NEAR(findAll("jfdjbar.png").back()->worldBox().y, view.y, 1);
+}
+
+TEST_P(Dialogs, EveryPriceShowsItsDigitsWholeAndThenItsCoinInsideThePill) {
+    finishVisit(5, 3);
+    play(1.1F);
+    snap("payout-prices");
+    const auto cards = findAll("jfdjbar.png");
+    ASSERT_EQ(cards.size(), 5);
+    for (const Node* card : cards) {
+        const Rect pill = pillOf(*card);
+        SCOPED_TRACE("the pill at " + describe(pill));
+        const auto pictures = card->children();
+        const auto coin = std::ranges::find(pictures, "jinbi.png", &Node::picture);
+        const auto price = std::ranges::find_if(
+            pictures, [](const Node* node) { return dynamic_cast<const VXImageLabelSprite*>(node) != nullptr; });
+        ASSERT_NE(coin, pictures.end());
+        ASSERT_NE(price, pictures.end());
+        const Rect coinBox = paintedBox(**coin);
+        EXPECT_TRUE(holds(pill, coinBox))
+            << "the coin, " << describe(coinBox) << ", leaves the pill, " << describe(pill);
+        float digitsRight = -1;
+        for (const Node* digit : (*price)->children()) {
+            const Rect box = paintedBox(*digit);
+            digitsRight = std::max(digitsRight, box.right());
+            EXPECT_TRUE(holds(pill, box)) << "a digit, " << describe(box) << ", leaves the pill, " << describe(pill);
+            EXPECT_FALSE(overlaps(box, coinBox))
+                << "a digit, " << describe(box) << ", meets the coin, " << describe(coinBox);
+        }
+        EXPECT_LT(digitsRight, coinBox.x) << "the digits come before the coin";
+    }
 }
 
 TEST_P(Dialogs, VisitWithoutToolsPaysNothing) {
