@@ -10,6 +10,8 @@
 #include "kit_scene/PXUtilities.h"
 #include "kit_sprite/DigitFit.h"
 
+#include <algorithm>
+
 using namespace engine;
 
 namespace {
@@ -22,6 +24,7 @@ constexpr Size kListSize{548, 388};
 constexpr Size kCellSize{274, 132};
 constexpr int kRowsInView = 3;
 constexpr float kCounterRoom = 116;
+constexpr float kPricePillLeft = 132; // In the card's picture.
 
 MenuItem* makeCell(const VXTouchableSprite& tool) {
     auto* cell = MenuItemImage::create({"jfdjbar.png"});
@@ -36,10 +39,15 @@ MenuItem* makeCell(const VXTouchableSprite& tool) {
     value->mapDigits("ul_lv-shuzi");
     value->setAnchorPoint(anchor::kRight);
     value->setTextWithSpace(std::to_string(tool.toolCoinValue), -6, GlyphSource::File, GlyphAlignment::Right);
-    // The price is read before its coin: its last digit ends where the coin begins, so the coin covers none of it.
-    if (!value->children().empty()) {
-        const float digitsEnd = value->children().back()->boundingBox().right() * value->scaleX();
-        value->setPosition({coin->boundingBox().x - digitsEnd, middle});
+    // The price is read before its coin, in the pill that the card draws for them both: its last digit ends where
+    // the coin begins, and a price too long for the room left of the coin is drawn smaller.
+    const auto digits = value->children();
+    if (!digits.empty()) {
+        const float start = digits.front()->boundingBox().x;
+        const float end = digits.back()->boundingBox().right();
+        const float coinLeft = coin->boundingBox().x;
+        value->setScale(std::min(value->scaleX(), (coinLeft - kPricePillLeft) / (end - start)));
+        value->setPosition({coinLeft - end * value->scaleX(), middle});
     }
     return cell;
 }

@@ -305,11 +305,11 @@ TEST_P(Dialogs, LongListGlidesToItsFirstToolAndThenScrollsByHand) {
 }
 
 TEST_P(Dialogs, EveryPriceShowsItsDigitsWholeAndThenItsCoinInsideThePill) {
-    finishVisit(5, 3);
+    finishVisit(10, 3); // The last is worth two digits, as the dearest tools are.
     play(1.1F);
     snap("payout-prices");
     const auto cards = findAll("jfdjbar.png");
-    ASSERT_EQ(cards.size(), 5);
+    ASSERT_EQ(cards.size(), 10);
     for (const Node* card : cards) {
         const Rect pill = pillOf(*card);
         SCOPED_TRACE("the pill at " + describe(pill));
