@@ -73,6 +73,8 @@ void TreatmentRoom::uiTopCoinBarInit() {
     place(coinBarLayer, coinBar, {-10, CoinBar::lineOf(topBar)}, {.anchor = anchor::kLeft, .z = 1});
 }
 
+float TreatmentRoom::belowPlus() const { return coinBar->plusButton()->worldBox().y; }
+
 void TreatmentRoom::initMenu() {
     nextButton = MenuItemImage::create({"next1_1.png", "next1_2.png"}, handler(this, &TreatmentRoom::toNext));
     skipButton = MenuItemImage::create({"skip1.png", "skip2.png"}, handler(this, &TreatmentRoom::toSkip));

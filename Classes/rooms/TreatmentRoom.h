@@ -77,6 +77,9 @@ class TreatmentRoom : public PXIAPScene,
 
     explicit TreatmentRoom(const Plan& plan) : plan(plan) {}
 
+    /// The foot of the coin bar's plus button, in the room's space: what stands below the bar keeps clear of it.
+    float belowPlus() const;
+
     /// For a room's `scene()`: the background, the room and its layers.
     static engine::Scene* sceneFor(TreatmentRoom* room);
 

@@ -1,7 +1,9 @@
 #include "core/Coins.h"
 #include "hospital/HospitalRules.h"
 #include "hospital/KP_SelectLevelTipLayer.h"
+#include "rooms/Baby.h"
 #include "rooms/baby_care/KP_BabyCareScene.h"
+#include "support/Painted.h"
 #include "support/WardTest.h"
 
 using namespace engine;
@@ -202,6 +204,20 @@ TEST_P(BabyCare, EachToolIsTakenOnAnyPartOfItsTarget) {
             EXPECT_EQ(ticks(), before + 1) << tool;
         }
     });
+}
+
+TEST_P(BabyCare, TheCoinBarsPlusLeavesEveryBabysHeadInSight) {
+    for (int number = 1; number <= 4; ++number) {
+        SCOPED_TRACE(number);
+        admit(number);
+        const Baby* baby = find<Baby>();
+        ASSERT_NE(baby, nullptr);
+        // Her head: all that her picture paints above her chin, which lies as far below her mouth as her mouth is high.
+        const Rect mouth = baby->mouth()->boundingBox();
+        const Rect head = paintedBox(*baby, 0, 1 - (mouth.y - mouth.height) / baby->height());
+        const Rect plus = paintedBox(*the("jia1.png"));
+        EXPECT_FALSE(overlaps(plus, head)) << "the plus, " << describe(plus) << ", covers her head, " << describe(head);
+    }
 }
 
 ON_EVERY_SCREEN(BabyCare);

@@ -26,9 +26,11 @@ Action* sniffle() {
 
 } // namespace
 
-void BabyCarePatient::initBody(Node* layer) {
+void BabyCarePatient::initBody(Node* layer, float ceiling) {
     baby =
         place(layer, engine::create<Baby>(patient), kSizeDevice.at(0.5F, 0.12F), {.anchor = anchor::kBottom, .z = 1});
+    // On the shortest screens she sits lower, so that the coin bar's plus does not stand on her hair.
+    baby->setPosition({baby->position().x, std::min(baby->position().y, ceiling - baby->boundingBox().height)});
 }
 
 void BabyCarePatient::initIll() {

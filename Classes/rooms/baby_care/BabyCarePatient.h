@@ -13,8 +13,8 @@ class BabyCarePatient {
     /// Patients are numbered 1 to 4.
     explicit BabyCarePatient(int patient) : patient(patient) {}
 
-    /// The baby, on that layer.
-    void initBody(engine::Node* layer);
+    /// The baby, on that layer, with her head below `ceiling`.
+    void initBody(engine::Node* layer, float ceiling);
     /// Sticky eyes, a runny nose and a rash.
     void initIll();
     /// The sniffle of the snot ("biti"), until a tissue ends it.

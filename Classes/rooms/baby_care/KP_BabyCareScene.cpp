@@ -54,7 +54,7 @@ KP_BabyCareScene::KP_BabyCareScene()
     : WardRoom({.analyticsEvent = "KP_BabyCareScene", .background = "dimian.jpg", .buttonGap = 0, .firstRow = 0.57F}) {}
 
 void KP_BabyCareScene::furnish() {
-    patient.initBody(patientLayer);
+    patient.initBody(patientLayer, belowPlus());
     initTool();
     patient.initIll();
     patient.playBitiAnimation();
