@@ -1,7 +1,7 @@
 #include "rooms/check_up/KP_BUltrasoundTestScene.h"
 #include "rooms/check_up/KP_BloodTestScene.h"
-#include "storage/Files.h"
 #include "support/GameTest.h"
+#include "support/Painted.h"
 
 #include <algorithm>
 
@@ -14,7 +14,7 @@ constexpr const char* kLens = "toujing.png";
 /// The glass of the lens, as its picture draws it: the clear hole gives the middle, and the ring's outer edge, the
 /// leftmost opaque pixel (the handle leaves the ring on the other side), gives the size. In the window.
 Rect glassOf(const Node* lens) {
-    static const Image image = Image::load(files().find("toujing@1.5x.png").value()).value();
+    const Image& image = pixelsOf(kLens);
     const int across = image.size.width;
     const int down = image.size.height;
     const auto alphaAt = [&](int x, int y) { return image.pixels[4 * (static_cast<std::size_t>(y) * across + x) + 3]; };

@@ -4,26 +4,16 @@
 #include "core/GameKeys.h"
 #include "core/GameSharedService.h"
 #include "rooms/TreatmentRoom.h"
-#include "storage/Files.h"
+#include "support/Painted.h"
 
 #include <algorithm>
 #include <cmath>
-#include <map>
 
 using namespace engine;
 
 namespace {
 
 constexpr float kDialogSeconds = 0.4F; // A panel has grown to its size by then.
-
-const Image& pixelsOf(std::string picture) {
-    static std::map<std::string, Image> loaded;
-    const auto [entry, isNew] = loaded.try_emplace(picture);
-    if (isNew) {
-        entry->second = Image::load(files().find(picture.insert(picture.rfind('.'), "@1.5x")).value()).value();
-    }
-    return entry->second;
-}
 
 bool isPaintedAt(const Node* node, Vec2 point) {
     const Vec2 local = node->toLocal(point);
