@@ -2,7 +2,10 @@
 
 #include "launch/Options.h"
 
+#include <SDL_syswm.h>
+
 #include <algorithm>
+#include <sstream>
 #include <stdexcept>
 #include <string_view>
 
@@ -46,6 +49,49 @@ void requestContext(const engine::SurfaceFormat& format) {
                                                            {SDL_GL_STENCIL_SIZE, format.stencil}}) {
         SDL_GL_SetAttribute(attribute, value);
     }
+}
+
+bool namesExtension(const char* extensions, std::string_view wanted) {
+    std::istringstream names(extensions ? extensions : "");
+    for (std::string name; names >> name;) {
+        if (name == wanted) {
+            return true;
+        }
+    }
+    return false;
+}
+
+/// A way to show part of what was drawn on an X window and leave what was drawn as it was, if its OpenGL has one.
+std::function<void(const engine::PixelBox&)> partShower(SDL_Window* window) {
+#if defined(SDL_VIDEO_DRIVER_X11)
+    SDL_SysWMinfo system;
+    SDL_VERSION(&system.version);
+    if (SDL_GetWindowWMInfo(window, &system) != SDL_TRUE || system.subsystem != SDL_SYSWM_X11) {
+        return {};
+    }
+    using CurrentContext = void* (*)();
+    using Extensions = const char* (*)(Display*, int);
+    using CopySubBuffer = void (*)(Display*, XID, int, int, int, int);
+    // NOLINTBEGIN(cppcoreguidelines-pro-type-reinterpret-cast): OpenGL hands out its functions untyped.
+    const auto current = reinterpret_cast<CurrentContext>(SDL_GL_GetProcAddress("glXGetCurrentContext"));
+    const auto extensions = reinterpret_cast<Extensions>(SDL_GL_GetProcAddress("glXQueryExtensionsString"));
+    const auto copy = reinterpret_cast<CopySubBuffer>(SDL_GL_GetProcAddress("glXCopySubBufferMESA"));
+    // NOLINTEND(cppcoreguidelines-pro-type-reinterpret-cast)
+    Display* display = system.info.x11.display;
+    // The context may have been made through EGL instead, which knows nothing of this.
+    if (!current || !current() || !extensions || !copy ||
+        !namesExtension(extensions(display, DefaultScreen(display)), "GLX_MESA_copy_sub_buffer")) {
+        return {};
+    }
+    return [display, drawable = system.info.x11.window, copy](const engine::PixelBox& box) {
+        if (!box.isEmpty()) {
+            copy(display, drawable, box.left, box.bottom, box.right - box.left, box.top - box.bottom);
+        }
+    };
+#else
+    (void)window;
+    return {};
+#endif
 }
 
 } // namespace
@@ -92,6 +138,19 @@ GlWindow::GlWindow(Kind kind, std::optional<engine::PixelSize> size, const engin
     context_.reset(window_ ? SDL_GL_CreateContext(window_.get()) : nullptr);
     if (!context_) {
         fail("cannot open a window with OpenGL ES 3");
+    }
+    if (kind == Kind::OnScreen) {
+        showPart_ = partShower(window_.get());
+    }
+}
+
+void GlWindow::show(std::span<const engine::PixelBox> boxes) const {
+    if (showPart_) {
+        for (const engine::PixelBox& box : boxes) {
+            showPart_(box); // The back buffer stays as it was, unlike after a swap.
+        }
+    } else {
+        SDL_GL_SwapWindow(handle());
     }
 }
 

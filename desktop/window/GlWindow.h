@@ -5,8 +5,10 @@
 
 #include <SDL.h>
 
+#include <functional>
 #include <memory>
 #include <optional>
+#include <span>
 
 namespace desktop {
 
@@ -27,6 +29,11 @@ class GlWindow {
     /// In the display's own pixels, of which a dense one has more.
     engine::PixelSize drawableSize() const;
 
+    /// Whether `show` can show part of what was drawn, and then leaves what was drawn as it was for the next frame.
+    bool showsParts() const { return static_cast<bool>(showPart_); }
+    /// Shows what was drawn inside `boxes`, in drawable pixels; all of it, where the window cannot show parts.
+    void show(std::span<const engine::PixelBox> boxes) const;
+
   private:
     struct Video {
         explicit Video(Kind kind);
@@ -39,6 +46,7 @@ class GlWindow {
     engine::PixelSize gameSize_;
     std::unique_ptr<SDL_Window, decltype(&SDL_DestroyWindow)> window_{nullptr, SDL_DestroyWindow};
     std::unique_ptr<void, decltype(&SDL_GL_DeleteContext)> context_{nullptr, SDL_GL_DeleteContext};
+    std::function<void(const engine::PixelBox&)> showPart_; // Where the display has a way to.
 };
 
 } // namespace desktop

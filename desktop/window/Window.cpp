@@ -17,6 +17,7 @@ class WindowView final : public engine::View {
 
     bool prepareToDraw() override { return true; }
     engine::PixelSize drawableSize() const override { return window_.drawableSize(); }
+    bool keepsItsPixels() const override { return window_.showsParts(); }
 
   private:
     const GlWindow& window_;
@@ -82,7 +83,7 @@ class GameLoop {
         }
         // A frame that is held, or unchanged, leaves the last one on show.
         if (due > 0 && runtime_.drawIfChanged() == engine::Runtime::Frame::Drawn) {
-            SDL_GL_SwapWindow(window_.handle());
+            window_.show(runtime_.changedArea());
         }
         std::this_thread::sleep_until(pacer_.nextTick());
     }

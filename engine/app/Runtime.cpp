@@ -169,6 +169,10 @@ Runtime::Frame Runtime::drawIfChanged() {
     return Frame::Unchanged;
 }
 
+std::vector<PixelBox> Runtime::changedArea() const {
+    return renderer_ ? renderer_->changedArea() : std::vector<PixelBox>{};
+}
+
 void Runtime::redrawNextFrame() {
     if (renderer_) {
         renderer_->forgetLastFrame();
@@ -182,7 +186,7 @@ Renderer* Runtime::renderer() {
     if (!renderer_) {
         renderer_ = std::make_unique<Renderer>();
     }
-    renderer_->setArea(windowSize(), view_->drawableSize());
+    renderer_->setArea(windowSize(), view_->drawableSize(), view_->keepsItsPixels());
     return renderer_.get();
 }
 

@@ -53,6 +53,9 @@ class Runtime {
     /// As `drawUnlessLoading`, but draws nothing when the frame would show just what the last one drawn showed.
     /// Unless it answers `Drawn`, the host shows the last frame once more: it does not present the surface.
     Frame drawIfChanged();
+    /// The pixels of the surface that the last frame drawn may have changed, in a few boxes: all of them, unless its
+    /// view `keepsItsPixels`. A host shows at least these.
+    std::vector<PixelBox> changedArea() const;
     /// The next frame is drawn even if it is unchanged: for a host whose surface has lost its pixels.
     void redrawNextFrame();
 

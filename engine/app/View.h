@@ -23,6 +23,11 @@ class View {
     virtual bool prepareToDraw() { return false; }
     /// The size now, in the display's own pixels.
     virtual PixelSize drawableSize() const { return frameSize_; }
+    /// Whether the surface still holds the last frame drawn on it when the next one is drawn: the host then shows
+    /// just the part that `Runtime::changedArea` names, and leaves the rest as it was. A frame is drawn on such a
+    /// surface only where it changed; on any other, it is drawn on a frame of the engine's own, and all of that is
+    /// copied to the surface.
+    virtual bool keepsItsPixels() const { return false; }
 
   private:
     std::string name_;

@@ -22,6 +22,7 @@ struct Tint {
     Color color;
     std::uint8_t opacity = kOpaque;
 
+    constexpr bool operator==(const Tint&) const = default;
     constexpr Tint operator*(Tint other) const {
         const auto mix = [](int a, int b) { return static_cast<std::uint8_t>(a * b / 255); };
         return {

@@ -29,6 +29,8 @@ class DrawList {
         Tint tint;
         Rect clip;
         float globalZOrder = 0;
+
+        bool operator==(const Style&) const = default;
     };
     struct Vertex {
         Corner corner;
@@ -54,6 +56,19 @@ class DrawList {
         bool operator==(const Batch&) const = default;
     };
 
+    /// A shape as it was added, and what `build` made of the shades above it. What it does to the pixels below it
+    /// depends on this, its corners and its texture's pixels alone, however it is cut into pieces.
+    struct Shape {
+        Style style;
+        std::size_t first;
+        std::size_t count;
+        bool upright;
+        /// What the shades above it leave of its colour.
+        float darkness = 1;
+        /// A shade that is drawn as the darkness of what it covers.
+        bool folded = false;
+    };
+
     void clear();
     /// Three corners to a triangle, placed by `toPixels`. An upright shape is the six corners of one rectangle with
     /// level and plumb sides, from one corner to the opposite.
@@ -76,6 +91,10 @@ class DrawList {
     /// blended over what lies below: that is darkened as it is drawn, to the same pixels.
     void build(std::optional<Rect> opaqueSurface = std::nullopt);
 
+    /// Back to front, once built. Each pixel comes out of the shapes that cover it, in this order.
+    const std::vector<Shape>& shapes() const { return shapes_; }
+    /// Of every shape, in pixels, where its `first` and `count` say.
+    const std::vector<Corner>& corners() const { return corners_; }
     const std::vector<Vertex>& vertices() const { return vertices_; }
     const std::vector<Batch>& batches() const { return batches_; }
     /// Pixels that the batches fill, with and without blending.
@@ -88,16 +107,6 @@ class DrawList {
     bool covers(const Rect& area) const;
 
   private:
-    struct Shape {
-        Style style;
-        std::size_t first;
-        std::size_t count;
-        bool upright;
-        /// What the shades above it leave of its colour.
-        float darkness = 1;
-        /// A shade that is drawn as the darkness of what it covers.
-        bool folded = false;
-    };
     /// A shape to draw whole, or one rectangle of an upright shape.
     struct Piece {
         const Shape* shape;

@@ -15,6 +15,17 @@ struct PixelSize {
     bool operator==(const PixelSize&) const = default;
 };
 
+/// A box of whole pixels, counted from the bottom left as OpenGL counts them.
+struct PixelBox {
+    int left = 0;
+    int bottom = 0;
+    int right = 0;
+    int top = 0;
+
+    bool isEmpty() const { return right <= left || top <= bottom; }
+    bool operator==(const PixelBox&) const = default;
+};
+
 /// Pixels in memory: RGBA with premultiplied alpha, top row first.
 struct Image {
     PixelSize size;

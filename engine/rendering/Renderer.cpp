@@ -95,70 +95,114 @@ int decoderThreads() {
     return std::clamp(static_cast<int>(std::thread::hardware_concurrency()) - 1, 1, kMost);
 }
 
-/// One triangle of a frame, with all that decides its pixels.
-struct Triangle {
-    const DrawList::Batch* batch;
+/// One shape of a frame, with all that decides what it does to the pixels below it. However the shapes above it
+/// cut it into pieces, it leaves them the same.
+struct Placed {
+    const DrawList::Shape* shape;
     std::uint64_t version;
-    const DrawList::Vertex* corners;
+    std::span<const Corner> corners;
 
-    bool operator==(const Triangle& other) const {
-        return batch->state == other.batch->state && version == other.version &&
-               std::equal(corners, corners + 3, other.corners);
+    bool operator==(const Placed& other) const {
+        const DrawList::Shape& one = *shape;
+        const DrawList::Shape& another = *other.shape;
+        return one.style == another.style && one.upright == another.upright && one.darkness == another.darkness &&
+               one.folded == another.folded && version == other.version && std::ranges::equal(corners, other.corners);
     }
 };
 
-std::vector<Triangle> trianglesOf(const std::vector<DrawList::Vertex>& vertices,
-                                  const std::vector<DrawList::Batch>& batches,
-                                  const std::vector<std::uint64_t>& versions) {
-    std::vector<Triangle> triangles;
-    triangles.reserve(vertices.size() / 3);
-    for (std::size_t i = 0; i < batches.size(); ++i) {
-        for (int first = batches[i].first; first + 3 <= batches[i].first + batches[i].count; first += 3) {
-            triangles.push_back({&batches[i], versions[i], &vertices[static_cast<std::size_t>(first)]});
-        }
+std::vector<Placed> placedShapes(const std::vector<DrawList::Shape>& shapes, const std::vector<Corner>& corners,
+                                 const std::vector<std::uint64_t>& versions) {
+    std::vector<Placed> placed;
+    placed.reserve(shapes.size());
+    for (std::size_t i = 0; i < shapes.size(); ++i) {
+        placed.push_back({&shapes[i], versions[i], std::span(corners).subspan(shapes[i].first, shapes[i].count)});
     }
-    return triangles;
+    return placed;
 }
 
-/// The window-space box that the triangles given to it may touch.
-struct Bounds {
-    void add(const Triangle& triangle) {
-        const Rect& clip = triangle.batch->state.clip;
-        float left = clip.right();
-        float bottom = clip.top();
-        float right = clip.x;
-        float top = clip.y;
-        for (const DrawList::Vertex* vertex = triangle.corners; vertex != triangle.corners + 3; ++vertex) {
-            left = std::min(left, vertex->corner.position.x);
-            bottom = std::min(bottom, vertex->corner.position.y);
-            right = std::max(right, vertex->corner.position.x);
-            top = std::max(top, vertex->corner.position.y);
-        }
-        this->left = std::min(this->left, std::max(left, clip.x));
-        this->bottom = std::min(this->bottom, std::max(bottom, clip.y));
-        this->right = std::max(this->right, std::min(right, clip.right()));
-        this->top = std::max(this->top, std::min(top, clip.top()));
-    }
+/// A box in window pixels, which need not be whole.
+struct Box {
+    float left;
+    float bottom;
+    float right;
+    float top;
 
-    float left = std::numeric_limits<float>::max();
-    float bottom = std::numeric_limits<float>::max();
-    float right = std::numeric_limits<float>::lowest();
-    float top = std::numeric_limits<float>::lowest();
+    float area() const { return (right - left) * (top - bottom); }
+    Box joined(const Box& other) const {
+        return {std::min(left, other.left), std::min(bottom, other.bottom), std::max(right, other.right),
+                std::max(top, other.top)};
+    }
 };
 
-/// Pairs off triangles that are the same in both frames, in the same order, and bounds the others: a pixel outside
-/// their box meets the same triangles in the same order in both, so it comes out the same.
-Bounds unpaired(const std::vector<Triangle>& before, const std::vector<Triangle>& after) {
+/// The window-space boxes that the shapes given to it may touch.
+class Changes {
+  public:
+    void add(const Placed& placed) {
+        const Rect& clip = placed.shape->style.clip;
+        Box box{std::numeric_limits<float>::max(), std::numeric_limits<float>::max(),
+                std::numeric_limits<float>::lowest(), std::numeric_limits<float>::lowest()};
+        for (const Corner& corner : placed.corners) {
+            box = box.joined({corner.position.x, corner.position.y, corner.position.x, corner.position.y});
+        }
+        box = {std::max(box.left, clip.x), std::max(box.bottom, clip.y), std::min(box.right, clip.right()),
+               std::min(box.top, clip.top())};
+        if (box.left < box.right && box.bottom < box.top) {
+            boxes_.push_back(box);
+        }
+    }
+
+    /// Each box is one more pass over the frame's batches. Two are joined while there are more than a few, and
+    /// while joining them adds fewer pixels than `pixelsWorthAPass`.
+    std::vector<Box> joined(float pixelsWorthAPass) && {
+        constexpr std::size_t kMostBoxes = 4;
+        constexpr std::size_t kMostWeighed = 64; // Beyond this, one box for all, as for a new screen.
+        if (boxes_.size() > kMostWeighed) {
+            Box all = boxes_.front();
+            for (const Box& box : boxes_) {
+                all = all.joined(box);
+            }
+            return {all};
+        }
+        while (boxes_.size() > 1) {
+            std::size_t one = 0;
+            std::size_t other = 1;
+            float leastAdded = std::numeric_limits<float>::max();
+            for (std::size_t i = 0; i < boxes_.size(); ++i) {
+                for (std::size_t j = i + 1; j < boxes_.size(); ++j) {
+                    const float added = boxes_[i].joined(boxes_[j]).area() - boxes_[i].area() - boxes_[j].area();
+                    if (added < leastAdded) {
+                        leastAdded = added;
+                        one = i;
+                        other = j;
+                    }
+                }
+            }
+            if (boxes_.size() <= kMostBoxes && leastAdded >= pixelsWorthAPass) {
+                break;
+            }
+            boxes_[one] = boxes_[one].joined(boxes_[other]);
+            boxes_.erase(boxes_.begin() + static_cast<std::ptrdiff_t>(other));
+        }
+        return std::move(boxes_);
+    }
+
+  private:
+    std::vector<Box> boxes_;
+};
+
+/// Pairs off shapes that are the same in both frames, in the same order, and bounds the others: a pixel outside
+/// their boxes meets the same shapes in the same order in both, so it comes out the same.
+Changes unpaired(const std::vector<Placed>& before, const std::vector<Placed>& after) {
     constexpr std::size_t kLookAhead = 64;
-    const auto nextAlike = [](const std::vector<Triangle>& triangles, std::size_t from, const Triangle& wanted) {
-        for (std::size_t ahead = 1; ahead < kLookAhead && from + ahead < triangles.size(); ++ahead) {
-            if (triangles[from + ahead] == wanted) {
+    const auto nextAlike = [](const std::vector<Placed>& shapes, std::size_t from, const Placed& wanted) {
+        for (std::size_t ahead = 1; ahead < kLookAhead && from + ahead < shapes.size(); ++ahead) {
+            if (shapes[from + ahead] == wanted) {
                 return ahead;
             }
         }
         return kLookAhead; // None.
     };
-    Bounds changed;
+    Changes changed;
     std::size_t i = 0;
     std::size_t j = 0;
     while (i < before.size() && j < after.size()) {
@@ -167,7 +211,7 @@ Bounds unpaired(const std::vector<Triangle>& before, const std::vector<Triangle>
             ++j;
             continue;
         }
-        const std::size_t gone = nextAlike(before, i, after[j]); // Triangles that are no longer drawn.
+        const std::size_t gone = nextAlike(before, i, after[j]); // Shapes that are no longer drawn.
         const std::size_t come = nextAlike(after, j, before[i]); // Or new ones.
         if (gone < kLookAhead && gone <= come) {
             for (const std::size_t end = i + gone; i < end; ++i) {
@@ -261,9 +305,17 @@ void Renderer::add(Texture* texture, const Affine& toWorld, std::span<const Corn
 
 // Passes
 
-void Renderer::setArea(Size design, PixelSize window) {
+void Renderer::setArea(Size design, PixelSize window, bool keepsItsPixels) {
     design_ = design;
     window_ = window;
+    if (std::exchange(windowKeepsPixels_, keepsItsPixels) != keepsItsPixels) {
+        forgetLastFrame();
+    }
+}
+
+void Renderer::forgetLastFrame() {
+    lastFrame_ = {};
+    kept_ = {};
 }
 
 Renderer::Frame Renderer::renderToWindow(const Paint& paint, bool mayHold, bool maySkip) {
@@ -367,6 +419,9 @@ Renderer::Frame Renderer::renderPass(PixelSize surface, const Rect& viewport, Ba
         *last = std::move(now);
         return Frame::Drawn;
     }
+    if (last) {
+        changed_ = {{0, 0, surface.width, surface.height}};
+    }
 
     glViewport(0, 0, surface.width, surface.height);
     if (!list_.covers(whole)) {
@@ -382,31 +437,36 @@ Renderer::Frame Renderer::renderPass(PixelSize surface, const Rect& viewport, Ba
     }
     if (last) {
         *last = fingerprint(surface); // After binding, which may have made mipmaps.
+        if (windowKeepsPixels_) {
+            kept_ = *last;
+        }
     }
     return Frame::Drawn;
 }
 
-Renderer::PixelBox Renderer::changedPixels(const Fingerprint& now) const {
+std::vector<PixelBox> Renderer::changedPixels(const Fingerprint& now) const {
     const PixelBox whole{0, 0, now.surface.width, now.surface.height};
-    if (keptTexture_ == 0 || kept_.surface != now.surface) {
-        return whole;
+    if (kept_.surface != now.surface) {
+        return {whole};
     }
-    const auto before = trianglesOf(kept_.vertices, kept_.batches, kept_.versions);
-    const auto after = trianglesOf(now.vertices, now.batches, now.versions);
-    const Bounds changed = unpaired(before, after);
-    if (changed.right < changed.left || changed.top < changed.bottom) {
-        return {};
-    }
-    // A pixel is drawn when its centre is inside: the whole pixels around the box, and one more for rounding.
+    const auto before = placedShapes(kept_.shapes, kept_.corners, kept_.versions);
+    const auto after = placedShapes(now.shapes, now.corners, now.versions);
+    const float windowPixels = static_cast<float>(whole.right) * static_cast<float>(whole.top);
+    // A pixel is drawn when its centre is inside: the whole pixels around a box, and one more for rounding.
     const auto pixel = [](float value, int least, int most) {
         return static_cast<int>(std::clamp(value, static_cast<float>(least), static_cast<float>(most)));
     };
-    return {pixel(std::floor(changed.left) - 1, 0, whole.right), pixel(std::floor(changed.bottom) - 1, 0, whole.top),
-            pixel(std::ceil(changed.right) + 1, 0, whole.right), pixel(std::ceil(changed.top) + 1, 0, whole.top)};
+    std::vector<PixelBox> boxes;
+    for (const Box& box : unpaired(before, after).joined(windowPixels / 32)) {
+        boxes.push_back({pixel(std::floor(box.left) - 1, 0, whole.right),
+                         pixel(std::floor(box.bottom) - 1, 0, whole.top),
+                         pixel(std::ceil(box.right) + 1, 0, whole.right), pixel(std::ceil(box.top) + 1, 0, whole.top)});
+    }
+    return boxes;
 }
 
-void Renderer::drawKept(PixelSize surface, const PixelBox& box) {
-    if (keptTexture_ == 0 || kept_.surface != surface) {
+void Renderer::drawKept(PixelSize surface, const std::vector<PixelBox>& boxes) {
+    if (!windowKeepsPixels_ && keptSize_ != surface) {
         if (keptTexture_ == 0) {
             glGenTextures(1, &keptTexture_);
             glGenFramebuffers(1, &keptFramebuffer_);
@@ -415,43 +475,54 @@ void Renderer::drawKept(PixelSize surface, const PixelBox& box) {
         glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, surface.width, surface.height, 0, GL_RGBA, GL_UNSIGNED_BYTE, nullptr);
         glBindFramebuffer(GL_FRAMEBUFFER, keptFramebuffer_);
         glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, keptTexture_, 0);
+        keptSize_ = surface;
     }
-    glBindFramebuffer(GL_FRAMEBUFFER, keptFramebuffer_);
+    glBindFramebuffer(GL_FRAMEBUFFER, windowKeepsPixels_ ? 0 : keptFramebuffer_);
     glViewport(0, 0, surface.width, surface.height);
     glEnable(GL_SCISSOR_TEST);
-    if (!box.isEmpty()) {
+    if (!boxes.empty()) {
         const Rect whole{0, 0, static_cast<float>(surface.width), static_cast<float>(surface.height)};
-        if (!list_.covers(whole)) {
-            glScissor(box.left, box.bottom, box.right - box.left, box.top - box.bottom);
-            glClearColor(0, 0, 0, 1);
-            glClear(GL_COLOR_BUFFER_BIT);
-        }
+        const bool cleared = !list_.covers(whole);
         const auto vertices = std::as_bytes(std::span(list_.vertices()));
         glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(vertices.size()), vertices.data(), GL_STREAM_DRAW);
-        for (const DrawList::Batch& batch : list_.batches()) {
-            submit(batch, surface, box);
+        // Each box is drawn whole from the back, so boxes that overlap come out as one would.
+        for (const PixelBox& box : boxes) {
+            if (cleared) {
+                glScissor(box.left, box.bottom, box.right - box.left, box.top - box.bottom);
+                glClearColor(0, 0, 0, 1);
+                glClear(GL_COLOR_BUFFER_BIT);
+            }
+            for (const DrawList::Batch& batch : list_.batches()) {
+                submit(batch, surface, box);
+            }
         }
     }
     glDisable(GL_SCISSOR_TEST);
+    if (windowKeepsPixels_) {
+        changed_ = boxes;
+        return;
+    }
     glBindFramebuffer(GL_DRAW_FRAMEBUFFER, 0);
     glBlitFramebuffer(0, 0, surface.width, surface.height, 0, 0, surface.width, surface.height, GL_COLOR_BUFFER_BIT,
                       GL_NEAREST);
     glBindFramebuffer(GL_FRAMEBUFFER, 0);
+    changed_ = {{0, 0, surface.width, surface.height}};
 }
 
 Renderer::Fingerprint Renderer::fingerprint(PixelSize surface) const {
-    Fingerprint print{surface, list_.vertices(), list_.batches(), {}};
-    print.versions.reserve(print.batches.size());
-    for (const DrawList::Batch& batch : print.batches) {
-        print.versions.push_back(batch.state.texture ? batch.state.texture->version() : 0);
+    Fingerprint print{surface, list_.shapes(), list_.corners(), {}};
+    print.versions.reserve(print.shapes.size());
+    for (const DrawList::Shape& shape : print.shapes) {
+        print.versions.push_back(shape.style.texture ? shape.style.texture->version() : 0);
     }
     return print;
 }
 
 bool Renderer::Fingerprint::operator==(const Fingerprint& other) const {
     // A texture's address may be taken by a new one: its version tells them apart.
-    return surface == other.surface && versions == other.versions && batches == other.batches &&
-           vertices == other.vertices;
+    return surface == other.surface && versions == other.versions &&
+           std::ranges::equal(placedShapes(shapes, corners, versions),
+                              placedShapes(other.shapes, other.corners, other.versions));
 }
 
 void Renderer::submit(const DrawList::Batch& batch, PixelSize surface, const PixelBox& within) const {

@@ -39,18 +39,22 @@ class Renderer {
 
     using Paint = std::function<void()>;
 
-    /// Sets the design area, and the size in pixels of the window that shows it.
-    void setArea(Size design, PixelSize window);
+    /// Sets the design area, and the size in pixels of the window that shows it. A window that `keepsItsPixels`
+    /// still holds the last frame drawn on it when the next one is drawn.
+    void setArea(Size design, PixelSize window, bool keepsItsPixels = false);
     /// What became of a frame for the window. Unless it was drawn, the window still shows the last one drawn.
     enum class Frame { Drawn, Held, Unchanged };
     /// A frame that `mayHold` is held while it brings many pictures that are still being decoded: it draws nothing,
     /// and the pictures are uploaded a few at a time over the next frames. The first frame, and a frame after many
     /// held ones, is drawn whole. A frame that `maySkip` is not drawn when it would draw just what the last frame
-    /// drawn did. Such a frame is drawn into a frame kept between frames, only where it differs from what that frame
-    /// holds, and then copied to the window whole.
+    /// drawn did, and otherwise it is drawn only where it differs from the last: on the window itself, if that keeps
+    /// its pixels, or else on a frame kept between frames, which is then copied to the window whole.
     Frame renderToWindow(const Paint& paint, bool mayHold = false, bool maySkip = false);
-    /// The next frame for the window is drawn, even if it is unchanged: for a window whose pixels were lost.
-    void forgetLastFrame() { lastFrame_ = {}; }
+    /// The pixels of the window that the last frame drawn on it may have changed, in a few boxes: all of them,
+    /// unless the window keeps its pixels. Outside them it shows what the frame before did.
+    const std::vector<PixelBox>& changedArea() const { return changed_; }
+    /// The next frame for the window is drawn whole, even if it is unchanged: for a window whose pixels were lost.
+    void forgetLastFrame();
     /// The texture is upside down, as OpenGL leaves it: draw it with the uv (0, 0, 1, 1).
     Texture* renderToTexture(const Paint& paint);
     /// What is not painted stays transparent.
@@ -66,12 +70,12 @@ class Renderer {
 
   private:
     enum class Backdrop { Transparent, Black };
-    /// All that decides the pixels of a frame.
+    /// All that decides the pixels of a frame: its shapes as they were added, before they were cut into pieces.
     struct Fingerprint {
         PixelSize surface;
-        std::vector<DrawList::Vertex> vertices;
-        std::vector<DrawList::Batch> batches;
-        std::vector<std::uint64_t> versions; // Of each batch's texture, or 0.
+        std::vector<DrawList::Shape> shapes;
+        std::vector<Corner> corners;
+        std::vector<std::uint64_t> versions; // Of each shape's texture, or 0.
 
         bool operator==(const Fingerprint&) const;
     };
@@ -83,19 +87,10 @@ class Renderer {
     Fingerprint fingerprint(PixelSize surface) const;
     bool load(const std::vector<DrawList::NewTexture>& textures, bool mayHold);
     Texture* renderOffscreen(PixelSize size, const Paint& paint, Image* readBack);
-    /// A box of whole pixels, as the driver's scissor takes it.
-    struct PixelBox {
-        int left = 0;
-        int bottom = 0;
-        int right = 0;
-        int top = 0;
-
-        bool isEmpty() const { return right <= left || top <= bottom; }
-    };
     /// The pixels where what `list_` draws may differ from what `kept_` holds.
-    PixelBox changedPixels(const Fingerprint& now) const;
-    /// Draws the list into the kept frame, only inside `box`, and copies that frame to the window.
-    void drawKept(PixelSize surface, const PixelBox& box);
+    std::vector<PixelBox> changedPixels(const Fingerprint& now) const;
+    /// Draws the list only inside `boxes`: on the window, or into the kept frame, which is then copied to the window.
+    void drawKept(PixelSize surface, const std::vector<PixelBox>& boxes);
     void submit(const DrawList::Batch& batch, PixelSize surface, const PixelBox& within) const;
 
     DrawList list_;
@@ -108,10 +103,13 @@ class Renderer {
     unsigned fillProgram_;
     unsigned vertexBuffer_ = 0;
     std::shared_ptr<Decoders> decoders_; // Shared only so that a texture can tell whether they are still there.
-    Fingerprint lastFrame_;              // For the window.
-    Fingerprint kept_;                   // What the kept frame holds.
+    bool windowKeepsPixels_ = false;
+    Fingerprint lastFrame_; // For the window.
+    Fingerprint kept_;      // What the kept frame holds: the window, if it keeps its pixels.
+    std::vector<PixelBox> changed_;
     unsigned keptTexture_ = 0;
     unsigned keptFramebuffer_ = 0;
+    PixelSize keptSize_;
     int heldFrames_ = 0;
     bool hasDrawnWindow_ = false;
 };

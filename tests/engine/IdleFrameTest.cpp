@@ -1,4 +1,7 @@
 #include "engine/support/EngineTest.h"
+#include "rendering/Renderer.h"
+
+#include <GLES3/gl3.h>
 
 #include <chrono>
 #include <functional>
@@ -10,10 +13,11 @@ namespace {
 
 using Frame = Runtime::Frame;
 
-/// A still screen: a picture from a file, and one made by the program, with nothing moving.
-class IdleFrames : public EngineTest {
+/// A still screen: a picture from a file, and one made by the program, with nothing moving. On a view that keeps its
+/// pixels, or on one that does not.
+class IdleFrames : public EngineTest, public testing::WithParamInterface<bool> {
   protected:
-    IdleFrames() {
+    IdleFrames() : EngineTest(GetParam()) {
         addPicture("bar.png", {320, 100}, {255, 0, 0}, {0, 0, 255});
         addPicture("coin.png", {64, 64}, kWhite, {0, 200, 0});
     }
@@ -22,32 +26,63 @@ class IdleFrames : public EngineTest {
         EngineTest::SetUp();
         sprite = addSprite(stage, "bar.png", {320, 480});
         made = addSprite(stage, madePicture(kWhite), {320, 480}); // Over the middle of the other.
-        step();
-        ASSERT_EQ(runtime().drawIfChanged(), Frame::Drawn);
+        ASSERT_EQ(next(), Frame::Drawn);
     }
 
-    /// Ticks once and draws if anything changed.
+    /// Ticks once, draws if anything changed, and shows what was drawn.
     Frame next() {
         step();
-        return runtime().drawIfChanged();
+        const Frame frame = runtime().drawIfChanged();
+        if (frame == Frame::Drawn) {
+            show();
+        }
+        return frame;
+    }
+
+    /// As a host does: from a view that keeps its pixels, only what changed; from any other, all of it, after which
+    /// the view's pixels may be anything.
+    void show() {
+        const Image drawn = runtime().renderer()->readWindow();
+        if (shown_.pixels.empty()) { // A first frame shown only in part would leave this.
+            shown_ = Image{drawn.size, {}};
+            for (int i = 0; i < drawn.size.width * drawn.size.height; ++i) {
+                shown_.pixels.insert(shown_.pixels.end(), {255, 0, 255, 255});
+            }
+        }
+        const auto rowBytes = 4 * static_cast<std::size_t>(drawn.size.width);
+        for (const PixelBox& box : runtime().changedArea()) {
+            for (int row = drawn.size.height - box.top; row < drawn.size.height - box.bottom; ++row) {
+                const std::size_t from = row * rowBytes + 4 * static_cast<std::size_t>(box.left);
+                std::copy_n(&drawn.pixels[from], 4 * (box.right - box.left), &shown_.pixels[from]);
+            }
+        }
+        if (!GetParam()) {
+            glBindFramebuffer(GL_FRAMEBUFFER, 0);
+            glDisable(GL_SCISSOR_TEST);
+            glClearColor(0, 1, 1, 1);
+            glClear(GL_COLOR_BUFFER_BIT);
+        }
     }
 
     /// Pixels made by the program, as a line of text is.
-    static Texture* madePicture(Color color) {
-        Image image{{40, 20}, {}};
-        for (int i = 0; i < 40 * 20; ++i) {
+    static Texture* madePicture(Color color, PixelSize size = {40, 20}) {
+        Image image{size, {}};
+        for (int i = 0; i < size.width * size.height; ++i) {
             image.pixels.insert(image.pixels.end(), {color.red, color.green, color.blue, 255});
         }
-        return create<Texture>(std::move(image), Size{40, 20});
+        return create<Texture>(std::move(image), Size{static_cast<float>(size.width), static_cast<float>(size.height)});
     }
 
-    std::vector<std::uint8_t> shown() { return runtime().renderer()->readWindow().pixels; }
+    const std::vector<std::uint8_t>& shown() const { return shown_.pixels; }
 
     Sprite* sprite = nullptr;
     Sprite* made = nullptr;
+
+  private:
+    Image shown_;
 };
 
-TEST_F(IdleFrames, AStillScreenIsDrawnOnceUntilItsPixelsAreLost) {
+TEST_P(IdleFrames, AStillScreenIsDrawnOnceUntilItsPixelsAreLost) {
     for (int frame = 0; frame < 3; ++frame) {
         EXPECT_EQ(next(), Frame::Unchanged);
     }
@@ -56,7 +91,7 @@ TEST_F(IdleFrames, AStillScreenIsDrawnOnceUntilItsPixelsAreLost) {
     EXPECT_EQ(next(), Frame::Unchanged);
 }
 
-TEST_F(IdleFrames, EveryKindOfChangeIsDrawn) {
+TEST_P(IdleFrames, EveryKindOfChangeIsDrawn) {
     const std::vector<std::pair<const char*, std::function<void()>>> changes{
         {"moved",
          [this] {
@@ -105,7 +140,7 @@ TEST_F(IdleFrames, EveryKindOfChangeIsDrawn) {
     }
 }
 
-TEST_F(IdleFrames, AFrameDrawnWhereItChangedShowsWhatAWholeFrameWould) {
+TEST_P(IdleFrames, AFrameDrawnWhereItChangedShowsWhatAWholeFrameWould) {
     auto* coin = addSprite(stage, "coin.png", {100, 200});
     ASSERT_EQ(next(), Frame::Drawn);
     const auto differing = [](const std::vector<std::uint8_t>& one, const std::vector<std::uint8_t>& other) {
@@ -146,6 +181,7 @@ TEST_F(IdleFrames, AFrameDrawnWhereItChangedShowsWhatAWholeFrameWould) {
         for (int frame = 0; frame < 60; ++frame) {
             const auto partly = shown();
             ASSERT_TRUE(runtime().draw());
+            show();
             EXPECT_EQ(differing(partly, shown()), 0) << change << ", frame " << frame;
             if (next() != Frame::Drawn) {
                 break;
@@ -154,16 +190,46 @@ TEST_F(IdleFrames, AFrameDrawnWhereItChangedShowsWhatAWholeFrameWould) {
     }
 }
 
-TEST_F(IdleFrames, MipmapsThatArriveWhileNothingMovesAreDrawn) {
+TEST_P(IdleFrames, WhatMovesIsDrawnAgainWithoutWhatItPassesOverOrWhatMovesFarFromIt) {
+    if (!GetParam()) {
+        GTEST_SKIP() << "all of a view that loses its pixels is drawn again";
+    }
+    // Large enough to hide what lies behind it from the drawing, which cuts that into other pieces as it moves.
+    auto* block = addSprite(stage, madePicture({0, 0, 255}, {100, 100}), {250, 480});
+    auto* far = addSprite(stage, "coin.png", {500, 850});
+    ASSERT_EQ(next(), Frame::Drawn);
+    block->runAction(moveBy(0.25F, {40, 0}));
+    far->runAction(moveBy(0.25F, {0, -20}));
+    const auto swept = [](const Rect& from, const Rect& to) {
+        const float left = std::min(from.x, to.x);
+        const float bottom = std::min(from.y, to.y);
+        return Rect{left, bottom, std::max(from.right(), to.right()) - left, std::max(from.top(), to.top()) - bottom};
+    };
+    const auto near = [](const PixelBox& box, const Rect& moved) {
+        return box.left >= moved.x - 3 && box.right <= moved.right() + 3 && box.bottom >= moved.y - 3 &&
+               box.top <= moved.top() + 3;
+    };
+    for (int frame = 0; frame < 10; ++frame) {
+        const Rect blockWas = block->boundingBox();
+        const Rect farWas = far->boundingBox();
+        ASSERT_EQ(next(), Frame::Drawn);
+        const Rect blockSwept = swept(blockWas, block->boundingBox());
+        const Rect farSwept = swept(farWas, far->boundingBox());
+        for (const PixelBox& box : runtime().changedArea()) {
+            EXPECT_TRUE(near(box, blockSwept) || near(box, farSwept))
+                << "frame " << frame << ": " << box.left << ", " << box.bottom << " to " << box.right << ", "
+                << box.top;
+        }
+    }
+}
+
+TEST_P(IdleFrames, MipmapsThatArriveWhileNothingMovesAreDrawn) {
     ASSERT_TRUE(redStripes(256).savePng(data / "stripes.png"));
     auto* shrunk = addSprite(stage, data / "stripes.png", {100, 800});
     ASSERT_EQ(next(), Frame::Drawn);
     shrunk->setScale(1.0F / 16);
     ASSERT_EQ(next(), Frame::Drawn) << "at once, without mipmaps";
-    const auto redAt = [this] {
-        const Image window = runtime().renderer()->readWindow();
-        return window.pixels[4 * (static_cast<std::size_t>(window.size.height - 1 - 800) * window.size.width + 100)];
-    };
+    const auto redAt = [this] { return shown()[4 * (static_cast<std::size_t>(960 - 1 - 800) * 640 + 100)]; };
     int red = redAt();
     for (int frame = 0; frame < 300 && std::abs(red - 64) > 2; ++frame) {
         std::this_thread::sleep_for(std::chrono::milliseconds(16));
@@ -174,7 +240,7 @@ TEST_F(IdleFrames, MipmapsThatArriveWhileNothingMovesAreDrawn) {
     EXPECT_NEAR(red, 64, 2) << "the mipmaps were drawn once they were made";
 }
 
-TEST_F(IdleFrames, AHeldFrameIsDrawnOnceItsPicturesAreReady) {
+TEST_P(IdleFrames, AHeldFrameIsDrawnOnceItsPicturesAreReady) {
     Image sheet{{512, 512}, std::vector<std::uint8_t>(std::size_t{4} * 512 * 512, 255)};
     for (int i = 0; i < 8; ++i) {
         const std::string path = data / format("sheet%d.png", i);
@@ -189,5 +255,9 @@ TEST_F(IdleFrames, AHeldFrameIsDrawnOnceItsPicturesAreReady) {
     EXPECT_EQ(frame, Frame::Drawn);
     EXPECT_EQ(next(), Frame::Unchanged);
 }
+
+INSTANTIATE_TEST_SUITE_P(Views, IdleFrames, testing::Bool(), [](const testing::TestParamInfo<bool>& view) {
+    return view.param ? "ThatKeepItsPixels" : "ThatLoseThem";
+});
 
 } // namespace

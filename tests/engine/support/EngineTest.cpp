@@ -17,7 +17,7 @@ constexpr PixelSize kFrame{640, 960};
 /// An OpenGL ES 3 surface that nobody sees, made when something is first drawn.
 class OffscreenView final : public View {
   public:
-    OffscreenView() : View("engine test", kFrame) {}
+    explicit OffscreenView(bool keepsItsPixels) : View("engine test", kFrame), keepsItsPixels_(keepsItsPixels) {}
     ~OffscreenView() override {
         context_.reset();
         window_.reset();
@@ -43,8 +43,10 @@ class OffscreenView final : public View {
         }
         return context_ != nullptr;
     }
+    bool keepsItsPixels() const override { return keepsItsPixels_; }
 
   private:
+    bool keepsItsPixels_;
     bool videoStarted_ = false;
     std::unique_ptr<SDL_Window, decltype(&SDL_DestroyWindow)> window_{nullptr, SDL_DestroyWindow};
     std::unique_ptr<void, decltype(&SDL_GL_DeleteContext)> context_{nullptr, SDL_GL_DeleteContext};
@@ -72,7 +74,7 @@ std::uint8_t between(std::uint8_t from, std::uint8_t to, float share) {
 
 } // namespace
 
-EngineTest::EngineTest() { Journal::start(true); }
+EngineTest::EngineTest(bool viewKeepsItsPixels) : viewKeepsItsPixels_(viewKeepsItsPixels) { Journal::start(true); }
 
 EngineTest::~EngineTest() {
     runtime_.reset();
@@ -83,7 +85,7 @@ void EngineTest::SetUp() {
     runtime_ = std::make_unique<Runtime>(
         RuntimeOptions{
             .assetDirectory = assets.path(), .dataDirectory = data.path(), .seed = 1, .startTime = 1'700'000'000},
-        std::make_unique<OffscreenView>());
+        std::make_unique<OffscreenView>(viewKeepsItsPixels_));
     runtime_->launch(std::make_unique<EmptyApplication>());
     stage = Scene::create();
     director().replaceScene(stage);

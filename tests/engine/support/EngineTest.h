@@ -15,7 +15,8 @@ class EngineTest : public testing::Test {
   protected:
     using Entries = engine::Journal::Entries;
 
-    EngineTest();
+    /// A view that keeps its pixels still holds the last frame drawn on it when the next is drawn.
+    explicit EngineTest(bool viewKeepsItsPixels = false);
     ~EngineTest() override;
 
     void SetUp() override;
@@ -56,6 +57,7 @@ class EngineTest : public testing::Test {
     engine::Scene* stage = nullptr;
 
   private:
+    bool viewKeepsItsPixels_;
     std::unique_ptr<engine::Runtime> runtime_;
     Entries problems_;
 };
