@@ -235,6 +235,24 @@ Changes unpaired(const std::vector<Placed>& before, const std::vector<Placed>& a
     return changed;
 }
 
+/// The whole pixels that a batch may fill.
+PixelBox reachOf(const DrawList::Batch& batch, const std::vector<DrawList::Vertex>& vertices) {
+    Box box{std::numeric_limits<float>::max(), std::numeric_limits<float>::max(), std::numeric_limits<float>::lowest(),
+            std::numeric_limits<float>::lowest()};
+    for (auto vertex = vertices.begin() + batch.first; vertex != vertices.begin() + batch.first + batch.count;
+         ++vertex) {
+        const Vec2 at = vertex->corner.position;
+        box = box.joined({at.x, at.y, at.x, at.y});
+    }
+    return {static_cast<int>(std::floor(box.left)) - 1, static_cast<int>(std::floor(box.bottom)) - 1,
+            static_cast<int>(std::ceil(box.right)) + 1, static_cast<int>(std::ceil(box.top)) + 1};
+}
+
+PixelBox overlap(const PixelBox& one, const PixelBox& other) {
+    return {std::max(one.left, other.left), std::max(one.bottom, other.bottom), std::min(one.right, other.right),
+            std::min(one.top, other.top)};
+}
+
 } // namespace
 
 Rect fitInside(Size design, Size window) {
@@ -485,6 +503,12 @@ void Renderer::drawKept(PixelSize surface, const std::vector<PixelBox>& boxes) {
         const bool cleared = !list_.covers(whole);
         const auto vertices = std::as_bytes(std::span(list_.vertices()));
         glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(vertices.size()), vertices.data(), GL_STREAM_DRAW);
+        // A box is small, and most batches lie wholly outside it.
+        std::vector<PixelBox> reach;
+        reach.reserve(list_.batches().size());
+        for (const DrawList::Batch& batch : list_.batches()) {
+            reach.push_back(reachOf(batch, list_.vertices()));
+        }
         // Each box is drawn whole from the back, so boxes that overlap come out as one would.
         for (const PixelBox& box : boxes) {
             if (cleared) {
@@ -492,8 +516,8 @@ void Renderer::drawKept(PixelSize surface, const std::vector<PixelBox>& boxes) {
                 glClearColor(0, 0, 0, 1);
                 glClear(GL_COLOR_BUFFER_BIT);
             }
-            for (const DrawList::Batch& batch : list_.batches()) {
-                submit(batch, surface, box);
+            for (std::size_t i = 0; i < reach.size(); ++i) {
+                submit(list_.batches()[i], surface, overlap(box, reach[i]));
             }
         }
     }
