@@ -110,12 +110,17 @@ struct Placed {
     }
 };
 
+Placed placedShape(const std::vector<DrawList::Shape>& shapes, const std::vector<Corner>& corners,
+                   const std::vector<std::uint64_t>& versions, std::size_t i) {
+    return {&shapes[i], versions[i], std::span(corners).subspan(shapes[i].first, shapes[i].count)};
+}
+
 std::vector<Placed> placedShapes(const std::vector<DrawList::Shape>& shapes, const std::vector<Corner>& corners,
                                  const std::vector<std::uint64_t>& versions) {
     std::vector<Placed> placed;
     placed.reserve(shapes.size());
     for (std::size_t i = 0; i < shapes.size(); ++i) {
-        placed.push_back({&shapes[i], versions[i], std::span(corners).subspan(shapes[i].first, shapes[i].count)});
+        placed.push_back(placedShape(shapes, corners, versions, i));
     }
     return placed;
 }
@@ -427,14 +432,14 @@ Renderer::Frame Renderer::renderPass(PixelSize surface, const Rect& viewport, Ba
         }
     }
     if (maySkip && last) {
-        Fingerprint now = fingerprint(surface);
-        if (now == *last) {
+        takeFingerprint(now_, surface);
+        if (now_ == *last) {
             return Frame::Unchanged;
         }
-        drawKept(surface, changedPixels(now));
+        drawKept(surface, changedPixels(now_));
         // Mipmaps made while binding change the frame: the next one draws again what showed those pictures.
-        kept_ = now;
-        *last = std::move(now);
+        kept_ = now_;
+        std::swap(*last, now_); // The next frame fills what this one leaves, as large as it needs.
         return Frame::Drawn;
     }
     if (last) {
@@ -454,7 +459,7 @@ Renderer::Frame Renderer::renderPass(PixelSize surface, const Rect& viewport, Ba
         submit(batch, surface, {0, 0, surface.width, surface.height});
     }
     if (last) {
-        *last = fingerprint(surface); // After binding, which may have made mipmaps.
+        takeFingerprint(*last, surface); // After binding, which may have made mipmaps.
         if (windowKeepsPixels_) {
             kept_ = *last;
         }
@@ -533,20 +538,27 @@ void Renderer::drawKept(PixelSize surface, const std::vector<PixelBox>& boxes) {
     changed_ = {{0, 0, surface.width, surface.height}};
 }
 
-Renderer::Fingerprint Renderer::fingerprint(PixelSize surface) const {
-    Fingerprint print{surface, list_.shapes(), list_.corners(), {}};
-    print.versions.reserve(print.shapes.size());
+void Renderer::takeFingerprint(Fingerprint& print, PixelSize surface) const {
+    print.surface = surface;
+    print.shapes.assign(list_.shapes().begin(), list_.shapes().end());
+    print.corners.assign(list_.corners().begin(), list_.corners().end());
+    print.versions.clear();
     for (const DrawList::Shape& shape : print.shapes) {
         print.versions.push_back(shape.style.texture ? shape.style.texture->version() : 0);
     }
-    return print;
 }
 
 bool Renderer::Fingerprint::operator==(const Fingerprint& other) const {
     // A texture's address may be taken by a new one: its version tells them apart.
-    return surface == other.surface && versions == other.versions &&
-           std::ranges::equal(placedShapes(shapes, corners, versions),
-                              placedShapes(other.shapes, other.corners, other.versions));
+    if (surface != other.surface || versions != other.versions) {
+        return false;
+    }
+    for (std::size_t i = 0; i < shapes.size(); ++i) {
+        if (placedShape(shapes, corners, versions, i) != placedShape(other.shapes, other.corners, other.versions, i)) {
+            return false;
+        }
+    }
+    return true;
 }
 
 void Renderer::submit(const DrawList::Batch& batch, PixelSize surface, const PixelBox& within) const {

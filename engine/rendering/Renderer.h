@@ -84,7 +84,8 @@ class Renderer {
     /// Keeps in `last` what it drew. Given `maySkip`, it draws nothing when that would be the same again.
     Frame renderPass(PixelSize surface, const Rect& viewport, Backdrop backdrop, const Paint& paint, bool mayHold,
                      Fingerprint* last = nullptr, bool maySkip = false);
-    Fingerprint fingerprint(PixelSize surface) const;
+    /// Into storage that is kept, so that a frame allocates nothing for it.
+    void takeFingerprint(Fingerprint& print, PixelSize surface) const;
     bool load(const std::vector<DrawList::NewTexture>& textures, bool mayHold);
     Texture* renderOffscreen(PixelSize size, const Paint& paint, Image* readBack);
     /// The pixels where what `list_` draws may differ from what `kept_` holds.
@@ -106,6 +107,7 @@ class Renderer {
     bool windowKeepsPixels_ = false;
     Fingerprint lastFrame_; // For the window.
     Fingerprint kept_;      // What the kept frame holds: the window, if it keeps its pixels.
+    Fingerprint now_;
     std::vector<PixelBox> changed_;
     unsigned keptTexture_ = 0;
     unsigned keptFramebuffer_ = 0;
