@@ -190,10 +190,8 @@ TEST_P(IdleFrames, AFrameDrawnWhereItChangedShowsWhatAWholeFrameWould) {
     }
 }
 
+/// On a view that loses its pixels, all of it is shown again.
 TEST_P(IdleFrames, WhatMovesIsDrawnAgainWithoutWhatItPassesOverOrWhatMovesFarFromIt) {
-    if (!GetParam()) {
-        GTEST_SKIP() << "all of a view that loses its pixels is drawn again";
-    }
     // Large enough to hide what lies behind it from the drawing, which cuts that into other pieces as it moves.
     auto* block = addSprite(stage, madePicture({0, 0, 255}, {100, 100}), {250, 480});
     auto* far = addSprite(stage, "coin.png", {500, 850});
@@ -215,10 +213,12 @@ TEST_P(IdleFrames, WhatMovesIsDrawnAgainWithoutWhatItPassesOverOrWhatMovesFarFro
         ASSERT_EQ(next(), Frame::Drawn);
         const Rect blockSwept = swept(blockWas, block->boundingBox());
         const Rect farSwept = swept(farWas, far->boundingBox());
+        if (!GetParam()) {
+            EXPECT_THAT(runtime().changedArea(), testing::ElementsAre(PixelBox{0, 0, 640, 960})) << "frame " << frame;
+            continue;
+        }
         for (const PixelBox& box : runtime().changedArea()) {
-            EXPECT_TRUE(near(box, blockSwept) || near(box, farSwept))
-                << "frame " << frame << ": " << box.left << ", " << box.bottom << " to " << box.right << ", "
-                << box.top;
+            EXPECT_TRUE(near(box, blockSwept) || near(box, farSwept)) << "frame " << frame << ": " << box;
         }
     }
 }
