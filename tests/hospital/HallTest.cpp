@@ -178,6 +178,7 @@ TEST_P(HallOnScreen, TheLevelAndItsPriceStandWholeOnTheirPlatesBesideEachOther) 
                 << what << ", " << describe(box) << ", on " << describe(levelBox);
             const Rect room{box.x - kRoom, box.y - kRoom, box.width + 2 * kRoom, box.height + 2 * kRoom};
             EXPECT_FALSE(overlaps(room, pill)) << what << ", " << describe(box) << ", beside " << describe(pill);
+            EXPECT_FALSE(overlaps(box, key.worldBox())) << "a finger on " << what << " buys a level";
         }
         EXPECT_FALSE(overlaps(caption, number)) << describe(caption) << " and " << describe(number);
         EXPECT_TRUE(standsOn(price, key, kRoom)) << describe(price) << " on " << describe(pill);
