@@ -9,6 +9,11 @@ from kit.shapes import arc, box, circle, heart, polygon, star
 from kit.things import love_heart, padlock
 from kit.widgets import buttons, signed
 
+# The hall sets two side by side, overlapping by their margins: the coin bar stands by its right edge and the level by
+# its left, and the wider margin on the right keeps the coin bar's plus clear of the level's plate.
+PLATE = (284, 112)
+PLATE_BODY = (14, 17, 245, 80)
+PLATE_MIDDLE = PLATE_BODY[0] + PLATE_BODY[2] / 2
 NOTEBOOK = (560, 680)  # Five rows of two, each a tick box and a step icon.
 UPHOLSTERY = Tone("#6FD0CB", "#45AEB0")  # No mother wears this colour.
 TICK_BOX = (92, 100)  # Its size is also the step from the box to its icon, and from row to row.
@@ -24,8 +29,7 @@ def top_bar():
 
 
 def plate():
-    """The hall sets two side by side, overlapping by their margins."""
-    return [solid(box(14, 17, 245, 80, 40), CREAM, shade=(0, 6)), shine("M62 26H150", 4, 0.9)]
+    return [solid(box(*PLATE_BODY, 40), CREAM, shade=(0, 6)), shine("M62 26H150", 4, 0.9)]
 
 
 def notebook():
@@ -79,7 +83,7 @@ def arrow():
 
 def assets():
     yield Picture("dbar.png", (STRIP_WIDTH, 128), top_bar())
-    yield Picture("dbar1.png", (276, 112), plate())
+    yield Picture("dbar1.png", PLATE, plate())
     # The hall shows it at 0.8, where it must still be 80 across.
     yield from buttons("jia1.png", "jia2.png", (100, 104), LEAF, signed((110, 110), glyph.PLUS))
 

@@ -13,6 +13,7 @@ from kit.shapes import box, circle, cross, ellipse, heart, polygon, star
 from kit.text import lettering
 from kit.things import gold_star, love_heart, padlock, sparkle
 from kit.widgets import button, digits, signed, speech_bubble
+from rooms.frame import PLATE, PLATE_MIDDLE
 
 # The side walls run back to the middle one, so their feet climb the picture by this much towards the corner.
 SIDE_WALL, CORNER_RISE = (184, 660), 78
@@ -293,9 +294,28 @@ def desk():
     )
 
 
+LEVEL_UP_KEY = (164, 112)
+
+
 def level_up_key(pressed):
-    """The game writes a coin and the price on it, from 45 to 150 across."""
-    return at(34, 14, button((136, 84), SUN, pressed=pressed, radius=40))
+    """The game writes a coin and the price on it, from 45 to 150 across, and sets the picture's middle 188 units
+    along the level's plate; so it is no wider than the price needs, and stands at the plate's end, as the coin bar's
+    plus does, leaving the rest of the plate to the level."""
+    return at(28, 8, button((134, 96), SUN, pressed=pressed))
+
+
+def level_caption():
+    """The hall centres it 20 units above the middle of the level's plate, high in the plate's round end, so the word
+    is drawn low in its picture: it then stands clear of the plate's edge, just above the number."""
+    return lettering("Level", 44, 25, 24, LILAC.light)
+
+
+def top_level():
+    """The hall sets it on the middle of the level's plate picture, whose plate lies left of the picture's middle."""
+    return at(
+        PLATE_MIDDLE - PLATE[0] / 2, 0,
+        [gold_star(x, 33, 21) for x in (32, 192)], lettering("MAX", 112, 30, 46, SUN.light, fit=106),
+    )
 
 
 def up_arrow():
@@ -335,11 +355,9 @@ def assets():
 
     for name, pressed in (("next1.png", False), ("next2.png", True)):
         yield Picture(name, (116, 112), at(14, 10, button((88, 92), LEAF, signed((88, 92), glyph.FORWARD), pressed=pressed)))
-    yield Picture("lu1.png", (192, 112), level_up_key(False))
-    yield Picture("lu2.png", (192, 112), level_up_key(True))
+    yield Picture("lu1.png", LEVEL_UP_KEY, level_up_key(False))
+    yield Picture("lu2.png", LEVEL_UP_KEY, level_up_key(True))
     yield from digits("up_{}.png", (26, 36))
-    yield Picture("levelx.png", (84, 32), lettering("Level", 42, 15, 26, LILAC.light))
-    yield Picture(
-        "level_max.png", (224, 64), [gold_star(x, 33, 22) for x in (28, 196)], lettering("MAX", 112, 30, 46, SUN.light, fit=112)
-    )
+    yield Picture("levelx.png", (88, 40), level_caption())
+    yield Picture("level_max.png", (224, 64), top_level())
     yield Picture("ts_tishijiantou.png", (64, 78), up_arrow())

@@ -6,8 +6,10 @@
 #include "hospital/KP_HallScene.h"
 #include "hospital/KP_SelectLevelTipLayer.h"
 #include "hospital/KP_StartScene.h"
+#include "hospital/LevelBar.h"
 #include "kit_scene/PXAutoWarnVideo.h"
 #include "support/GameTest.h"
+#include "support/Painted.h"
 
 #include <set>
 
@@ -57,6 +59,22 @@ template <class Base> class InTheHall : public Base {
         const int oldScene = director().runningScene()->serial();
         tryToBuyLevel();
         this->playUntil([&] { return director().runningScene()->serial() != oldScene; });
+    }
+
+    /// What the level bar paints of the pictures whose names begin so, as one box.
+    Rect paintedOnTheLevelBar(std::string_view picture) {
+        const Node* bar = this->template find<LevelBar>();
+        std::optional<Rect> box;
+        for (Node* node : this->driver().visibleNodes()) {
+            const Node* above = node->parent();
+            while (above && above != bar) {
+                above = above->parent();
+            }
+            if (above && node->picture().starts_with(picture)) {
+                box = box ? unite(*box, paintedBox(*node)) : paintedBox(*node);
+            }
+        }
+        return box.value();
     }
 
     static int patient() { return GameSharedService::getGameInstance()->getPeopleIndex(); }
@@ -123,6 +141,49 @@ TEST_P(HallOnScreen, EachBoughtLevelSendsTheNextPatientThroughItsDoorAndIsKept) 
     EXPECT_EQ(find<CoinBar>()->text(), "7");
     EXPECT_TRUE(sees("level_max.png"));
     EXPECT_FALSE(sees("lu1.png") || sees("LV2.png") || sees("LV3.png"));
+}
+
+TEST_P(HallOnScreen, TheLevelAndItsPriceStandWholeOnTheirPlatesBesideEachOther) {
+    // Clear of a plate's outline, which is about 3 units wide there, by a little more.
+    constexpr float kRoom = 5;
+    for (int level = 1; level <= hospital::kTopLevel; ++level) {
+        SCOPED_TRACE(format("level %d", level));
+        openHall(level, 0);
+        hearPatient();
+        snap(format("top-bar-level-%d", level));
+        const Node& levelPlate = *find<LevelBar>();
+        const Node& coinPlate = *find<CoinBar>();
+        const Rect levelBox = paintedBox(levelPlate);
+        const Rect coinBox = paintedBox(coinPlate);
+        const Rect plus = paintedBox(*the("jia1.png"));
+        const auto backAndGoIn = findAll(kGoInAndBack);
+        EXPECT_LT(paintedBox(*backAndGoIn.at(0)).right(), coinBox.x) << describe(coinBox);
+        EXPECT_LT(std::max(coinBox.right(), plus.right()), levelBox.x)
+            << "the coins, " << describe(coinBox) << ", their plus, " << describe(plus) << ", and "
+            << describe(levelBox);
+        EXPECT_LT(levelBox.right(), paintedBox(*backAndGoIn.at(1)).x) << describe(levelBox);
+
+        if (level == hospital::kTopLevel) {
+            const Rect top = paintedBox(*the("level_max.png"));
+            EXPECT_TRUE(standsOn(top, levelPlate, kRoom)) << describe(top) << " on " << describe(levelBox);
+            continue;
+        }
+        const Rect caption = paintedBox(*the("levelx.png"));
+        const Rect number = paintedOnTheLevelBar("ul_lv-shuzi");
+        const Node& key = *the("lu1.png");
+        const Rect pill = paintedBox(key);
+        const Rect price = paintedOnTheLevelBar("up_");
+        for (const auto& [what, box] : {std::pair{"the caption", caption}, std::pair{"the number", number}}) {
+            EXPECT_TRUE(standsOn(box, levelPlate, kRoom))
+                << what << ", " << describe(box) << ", on " << describe(levelBox);
+            const Rect room{box.x - kRoom, box.y - kRoom, box.width + 2 * kRoom, box.height + 2 * kRoom};
+            EXPECT_FALSE(overlaps(room, pill)) << what << ", " << describe(box) << ", beside " << describe(pill);
+            EXPECT_FALSE(overlaps(box, key.worldBox())) << "a finger on " << what << " buys a level";
+        }
+        EXPECT_FALSE(overlaps(caption, number)) << describe(caption) << " and " << describe(number);
+        EXPECT_TRUE(standsOn(price, key, kRoom)) << describe(price) << " on " << describe(pill);
+        EXPECT_GE(pill.width, 80) << "a finger's width";
+    }
 }
 
 TEST_F(Hall, TooFewCoinsChangeNothing) {
