@@ -132,26 +132,47 @@ struct Box {
     float right;
     float top;
 
+    /// Holds nothing: joined to anything, it gives that.
+    static constexpr Box none() {
+        return {std::numeric_limits<float>::max(), std::numeric_limits<float>::max(),
+                std::numeric_limits<float>::lowest(), std::numeric_limits<float>::lowest()};
+    }
+
     float area() const { return (right - left) * (top - bottom); }
+    bool isEmpty() const { return right <= left || top <= bottom; }
     Box joined(const Box& other) const {
         return {std::min(left, other.left), std::min(bottom, other.bottom), std::max(right, other.right),
                 std::max(top, other.top)};
     }
+    Box joined(Vec2 point) const { return joined({point.x, point.y, point.x, point.y}); }
+    Box within(const Rect& rect) const {
+        return {std::max(left, rect.x), std::max(bottom, rect.y), std::min(right, rect.right()),
+                std::min(top, rect.top())};
+    }
+    /// A pixel is filled when its centre is inside: the whole pixels around the box, and one more for rounding.
+    PixelBox pixelsAround() const {
+        static constexpr float kFar = 1 << 24; // Beyond any window, and still a whole number as a float.
+        const auto pixel = [](float value) { return static_cast<int>(std::clamp(value, -kFar, kFar)); };
+        return {pixel(std::floor(left)) - 1, pixel(std::floor(bottom)) - 1, pixel(std::ceil(right)) + 1,
+                pixel(std::ceil(top)) + 1};
+    }
 };
+
+PixelBox overlap(const PixelBox& one, const PixelBox& other) {
+    return {std::max(one.left, other.left), std::max(one.bottom, other.bottom), std::min(one.right, other.right),
+            std::min(one.top, other.top)};
+}
 
 /// The window-space boxes that the shapes given to it may touch.
 class Changes {
   public:
     void add(const Placed& placed) {
-        const Rect& clip = placed.shape->style.clip;
-        Box box{std::numeric_limits<float>::max(), std::numeric_limits<float>::max(),
-                std::numeric_limits<float>::lowest(), std::numeric_limits<float>::lowest()};
+        Box box = Box::none();
         for (const Corner& corner : placed.corners) {
-            box = box.joined({corner.position.x, corner.position.y, corner.position.x, corner.position.y});
+            box = box.joined(corner.position);
         }
-        box = {std::max(box.left, clip.x), std::max(box.bottom, clip.y), std::min(box.right, clip.right()),
-               std::min(box.top, clip.top())};
-        if (box.left < box.right && box.bottom < box.top) {
+        box = box.within(placed.shape->style.clip);
+        if (!box.isEmpty()) {
             boxes_.push_back(box);
         }
     }
@@ -242,20 +263,11 @@ Changes unpaired(const std::vector<Placed>& before, const std::vector<Placed>& a
 
 /// The whole pixels that a batch may fill.
 PixelBox reachOf(const DrawList::Batch& batch, const std::vector<DrawList::Vertex>& vertices) {
-    Box box{std::numeric_limits<float>::max(), std::numeric_limits<float>::max(), std::numeric_limits<float>::lowest(),
-            std::numeric_limits<float>::lowest()};
-    for (auto vertex = vertices.begin() + batch.first; vertex != vertices.begin() + batch.first + batch.count;
-         ++vertex) {
-        const Vec2 at = vertex->corner.position;
-        box = box.joined({at.x, at.y, at.x, at.y});
+    Box box = Box::none();
+    for (const DrawList::Vertex& vertex : std::span(vertices).subspan(batch.first, batch.count)) {
+        box = box.joined(vertex.corner.position);
     }
-    return {static_cast<int>(std::floor(box.left)) - 1, static_cast<int>(std::floor(box.bottom)) - 1,
-            static_cast<int>(std::ceil(box.right)) + 1, static_cast<int>(std::ceil(box.top)) + 1};
-}
-
-PixelBox overlap(const PixelBox& one, const PixelBox& other) {
-    return {std::max(one.left, other.left), std::max(one.bottom, other.bottom), std::min(one.right, other.right),
-            std::min(one.top, other.top)};
+    return box.pixelsAround();
 }
 
 } // namespace
@@ -475,15 +487,11 @@ std::vector<PixelBox> Renderer::changedPixels(const Fingerprint& now) const {
     const auto before = placedShapes(kept_.shapes, kept_.corners, kept_.versions);
     const auto after = placedShapes(now.shapes, now.corners, now.versions);
     const float windowPixels = static_cast<float>(whole.right) * static_cast<float>(whole.top);
-    // A pixel is drawn when its centre is inside: the whole pixels around a box, and one more for rounding.
-    const auto pixel = [](float value, int least, int most) {
-        return static_cast<int>(std::clamp(value, static_cast<float>(least), static_cast<float>(most)));
-    };
     std::vector<PixelBox> boxes;
     for (const Box& box : unpaired(before, after).joined(windowPixels / 32)) {
-        boxes.push_back({pixel(std::floor(box.left) - 1, 0, whole.right),
-                         pixel(std::floor(box.bottom) - 1, 0, whole.top),
-                         pixel(std::ceil(box.right) + 1, 0, whole.right), pixel(std::ceil(box.top) + 1, 0, whole.top)});
+        if (const PixelBox pixels = overlap(box.pixelsAround(), whole); !pixels.isEmpty()) {
+            boxes.push_back(pixels);
+        }
     }
     return boxes;
 }
