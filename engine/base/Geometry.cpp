@@ -14,6 +14,12 @@ Rect Rect::intersection(const Rect& other) const {
     return {low, Size{std::max(0.0F, high.x - low.x), std::max(0.0F, high.y - low.y)}};
 }
 
+Rect Rect::unionWith(const Rect& other) const {
+    const Vec2 low{std::min(x, other.x), std::min(y, other.y)};
+    const Vec2 high{std::max(right(), other.right()), std::max(top(), other.top())};
+    return {low, Size{high.x - low.x, high.y - low.y}};
+}
+
 Rect Affine::apply(const Rect& rect) const {
     const Vec2 origin = apply(rect.origin());
     const Vec2 across{a * rect.width, b * rect.width};

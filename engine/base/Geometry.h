@@ -69,6 +69,8 @@ struct Rect {
         return other.x <= right() && x <= other.right() && other.y <= top() && y <= other.top();
     }
     Rect intersection(const Rect& other) const;
+    /// The smallest rectangle that holds both.
+    Rect unionWith(const Rect& other) const;
 };
 
 /// Maps (x, y) to (a x + c y + tx, b x + d y + ty).

@@ -198,11 +198,6 @@ TEST_P(IdleFrames, WhatMovesIsDrawnAgainWithoutWhatItPassesOverOrWhatMovesFarFro
     ASSERT_EQ(next(), Frame::Drawn);
     block->runAction(moveBy(0.25F, {40, 0}));
     far->runAction(moveBy(0.25F, {0, -20}));
-    const auto swept = [](const Rect& from, const Rect& to) {
-        const float left = std::min(from.x, to.x);
-        const float bottom = std::min(from.y, to.y);
-        return Rect{left, bottom, std::max(from.right(), to.right()) - left, std::max(from.top(), to.top()) - bottom};
-    };
     const auto near = [](const PixelBox& box, const Rect& moved) {
         return box.left >= moved.x - 3 && box.right <= moved.right() + 3 && box.bottom >= moved.y - 3 &&
                box.top <= moved.top() + 3;
@@ -211,8 +206,8 @@ TEST_P(IdleFrames, WhatMovesIsDrawnAgainWithoutWhatItPassesOverOrWhatMovesFarFro
         const Rect blockWas = block->boundingBox();
         const Rect farWas = far->boundingBox();
         ASSERT_EQ(next(), Frame::Drawn);
-        const Rect blockSwept = swept(blockWas, block->boundingBox());
-        const Rect farSwept = swept(farWas, far->boundingBox());
+        const Rect blockSwept = blockWas.unionWith(block->boundingBox());
+        const Rect farSwept = farWas.unionWith(far->boundingBox());
         if (!GetParam()) {
             EXPECT_THAT(runtime().changedArea(), testing::ElementsAre(PixelBox{0, 0, 640, 960})) << "frame " << frame;
             continue;

@@ -71,7 +71,7 @@ template <class Base> class InTheHall : public Base {
                 above = above->parent();
             }
             if (above && node->picture().starts_with(picture)) {
-                box = box ? unite(*box, paintedBox(*node)) : paintedBox(*node);
+                box = box ? box->unionWith(paintedBox(*node)) : paintedBox(*node);
             }
         }
         return box.value();

@@ -73,13 +73,6 @@ bool standsOn(const Rect& box, const Node& node, float margin) {
            paints(node, {right, top});
 }
 
-Rect unite(const Rect& one, const Rect& other) {
-    const float left = std::min(one.x, other.x);
-    const float bottom = std::min(one.y, other.y);
-    return {Vec2{left, bottom},
-            Size{std::max(one.right(), other.right()) - left, std::max(one.top(), other.top()) - bottom}};
-}
-
 bool overlaps(const Rect& one, const Rect& other) {
     return one.x < other.right() && other.x < one.right() && one.y < other.top() && other.y < one.top();
 }

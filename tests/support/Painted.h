@@ -18,9 +18,6 @@ bool paints(const engine::Node& node, engine::Vec2 point);
 /// must be convex, as a plate or a key is.
 bool standsOn(const engine::Rect& box, const engine::Node& node, float margin);
 
-/// The smallest box that holds both.
-engine::Rect unite(const engine::Rect& one, const engine::Rect& other);
-
 /// Whether the two boxes share more than an edge.
 bool overlaps(const engine::Rect& one, const engine::Rect& other);
 
